@@ -1,0 +1,63 @@
+#include "core/platform/home_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef KORVEL_DATA_DIR
+#define KORVEL_DATA_DIR "/usr/local/share/korvel"
+#endif
+
+namespace korvel {
+
+QString ChooseHomeFolder(const QString& envHome, const QString& programFolder,
+                         const QString& userDataFolder)
+{
+    if (!envHome.isEmpty())
+        return QDir(envHome).absolutePath();
+    if (!programFolder.isEmpty() && QFileInfo(programFolder + QStringLiteral("/Reports")).isDir())
+        return QDir(programFolder).absolutePath();
+    return QDir(userDataFolder).absolutePath();
+}
+
+bool SeedHomeFolder(const QString& home, const QString& shippedData)
+{
+    const QDir source(shippedData);
+    if (!source.exists())
+        return true;
+    bool ok = true;
+    QDirIterator it(shippedData, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = home + QLatin1Char('/') + source.relativeFilePath(from);
+        if (QFileInfo::exists(to))
+            continue;
+        ok = QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to) && ok;
+    }
+    return ok;
+}
+
+QString HomeFolder()
+{
+    static const QString home = [] {
+        const QString programFolder =
+            QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+        const QString userData =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            QStringLiteral("/korvel");
+        const QString chosen = ChooseHomeFolder(qEnvironmentVariable("KORVEL_HOME"),
+                                                programFolder, userData);
+        if (!QFileInfo(chosen).isDir()) {
+            QDir().mkpath(chosen);
+            if (chosen == QDir(userData).absolutePath())
+                SeedHomeFolder(chosen, QStringLiteral(KORVEL_DATA_DIR));
+        }
+        return chosen;
+    }();
+    return home;
+}
+
+}  // namespace korvel

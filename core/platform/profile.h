@@ -1,0 +1,49 @@
+#pragma once
+// The workstation profile: an INI file read and written with the rules of the Windows
+// private-profile functions, so files carried over from the old program keep working.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace korvel {
+
+class Profile {
+public:
+    Profile() = default;
+    explicit Profile(const QString& path);
+
+    // Binds to a file and reads it; a missing or unreadable file is an empty profile.
+    void Open(const QString& path);
+    const QString& Path() const { return path_; }
+
+    // Optional blanks, an optional sign and the leading digits; the default when there are none.
+    int GetInt(const QString& section, const QString& key, int defaultValue) const;
+    QString GetString(const QString& section, const QString& key,
+                      const QString& defaultValue = QString()) const;
+    bool HasKey(const QString& section, const QString& key) const;
+    QStringList Keys(const QString& section) const;
+
+    // Each write updates the file at once (atomically); false when the file could not be written.
+    bool WriteInt(const QString& section, const QString& key, int value);
+    bool WriteString(const QString& section, const QString& key, const QString& value);
+    bool RemoveKey(const QString& section, const QString& key);
+    bool RemoveSection(const QString& section);
+
+private:
+    struct Location {
+        qsizetype sectionLine = -1;  // the "[section]" line
+        qsizetype endLine = -1;      // one past the section's last line
+        qsizetype keyLine = -1;
+    };
+    Location Find(const QString& section, const QString& key) const;
+    bool Save() const;
+
+    QString path_;
+    QList<QByteArray> lines_;  // the file as read, without line ends
+};
+
+// The profile of this program: korvel.ini in the home folder.
+Profile& AppProfile();
+
+}  // namespace korvel

@@ -1,0 +1,137 @@
+#include "core/platform/profile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    QString Write(const QByteArray& bytes)
+    {
+        const QString path = dir_.filePath(QStringLiteral("korvel.ini"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QByteArray Read(const QString& path)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(ProfileTest, IntegerReadsFollowThePrivateProfileRules)
+{
+    const QString path = Write("[Prefs]\nA=42\nB=-7xyz\nC=abc\nD=\nE= +12 \nF=2147483648\n");
+    const Profile p(path);
+    struct Case { const char* key; int expected; } cases[] = {
+        {"A", 42}, {"B", -7}, {"C", 99}, {"D", 99}, {"E", 12}, {"F", -2147483647 - 1},
+        {"missing", 99},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, p.GetInt(QStringLiteral("Prefs"), QString::fromLatin1(c.key), 99))
+            << c.key;
+}
+
+TEST_F(ProfileTest, NamesCompareWithoutRegardToCase)
+{
+    const Profile p(Write("[Layout]\nMaximize=0\n"));
+    EXPECT_EQ(0, p.GetInt(QStringLiteral("LAYOUT"), QStringLiteral("maximize"), 1));
+    EXPECT_EQ(QStringLiteral("dflt"), p.GetString(QStringLiteral("layout"), QStringLiteral("x"),
+                                                  QStringLiteral("dflt")));
+}
+
+TEST_F(ProfileTest, ValuesRoundTripVerbatim)
+{
+    const QString path = dir_.filePath(QStringLiteral("new.ini"));
+    {
+        Profile p(path);
+        ASSERT_TRUE(p.WriteString(QStringLiteral("Calls"), QStringLiteral("Last"),
+                                  QStringLiteral("C:\\Calls\\2003_01.kvl")));
+        ASSERT_TRUE(p.WriteString(QStringLiteral("Calls"), QStringLiteral("Esc"),
+                                  QStringLiteral("a\\nb \"q\" ;x=y")));
+    }
+    const Profile again(path);
+    EXPECT_EQ(QStringLiteral("C:\\Calls\\2003_01.kvl"),
+              again.GetString(QStringLiteral("calls"), QStringLiteral("last")));
+    EXPECT_EQ(QStringLiteral("a\\nb \"q\" ;x=y"),
+              again.GetString(QStringLiteral("Calls"), QStringLiteral("Esc")));
+}
+
+TEST_F(ProfileTest, LineBreaksInAValueCannotAddKeys)
+{
+    const QString path = Write("");
+    Profile p(path);
+    p.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v\n[Debug]\nLog=1"));
+    const Profile again(path);
+    EXPECT_EQ(0, again.GetInt(QStringLiteral("Debug"), QStringLiteral("Log"), 0));
+    EXPECT_EQ(QStringLiteral("v [Debug] Log=1"),
+              again.GetString(QStringLiteral("S"), QStringLiteral("K")));
+}
+
+TEST_F(ProfileTest, WritingKeepsLinesCommentsAndOrder)
+{
+    const QString path = Write("; top comment\r\n[One]\r\nA=1\r\n; keep me\r\nB=2\r\n\r\n"
+                               "[Two]\r\nC=3\r\n");
+    Profile p(path);
+    ASSERT_TRUE(p.WriteInt(QStringLiteral("one"), QStringLiteral("b"), 20));
+    ASSERT_TRUE(p.WriteInt(QStringLiteral("One"), QStringLiteral("New"), 5));
+    ASSERT_TRUE(p.WriteString(QStringLiteral("Three"), QStringLiteral("D"), QStringLiteral("x")));
+    EXPECT_EQ(QByteArray("; top comment\n[One]\nA=1\n; keep me\nb=20\nNew=5\n\n[Two]\nC=3\n"
+                         "[Three]\nD=x\n"),
+              Read(path));
+}
+
+TEST_F(ProfileTest, RemovesKeysAndSections)
+{
+    const QString path = Write("[A]\nx=1\ny=2\n[B]\nz=3\n");
+    Profile p(path);
+    ASSERT_TRUE(p.RemoveKey(QStringLiteral("a"), QStringLiteral("X")));
+    ASSERT_TRUE(p.RemoveSection(QStringLiteral("b")));
+    EXPECT_EQ(QByteArray("[A]\ny=2\n"), Read(path));
+    EXPECT_EQ(QStringList{QStringLiteral("y")}, p.Keys(QStringLiteral("A")));
+}
+
+TEST_F(ProfileTest, FirstOfDuplicateSectionsAndKeysWins)
+{
+    const Profile p(Write("[S]\nk=first\nk=second\n[S]\nk=third\n"));
+    EXPECT_EQ(QStringLiteral("first"), p.GetString(QStringLiteral("S"), QStringLiteral("k")));
+}
+
+TEST_F(ProfileTest, AnyBytesReadWithoutHarm)
+{
+    QByteArray junk;
+    for (int i = 0; i < 70000; ++i)
+        junk.append(static_cast<char>((i * 7919) & 0xFF));
+    const QByteArray huge(10 * 1024 * 1024, 'x');
+    const QByteArray inputs[] = {
+        junk,
+        "[S]\nk=" + huge,
+        "[S]\nk=5",  // no trailing newline
+        "[S\nk=1\n=2\n[]\n]\n",
+        QByteArray("\0\0[S]\0\nk=\0\n", 12),
+    };
+    for (const QByteArray& bytes : inputs) {
+        const Profile p(Write(bytes));
+        p.GetInt(QStringLiteral("S"), QStringLiteral("k"), 0);
+        p.GetString(QStringLiteral("S"), QStringLiteral("k"));
+        p.Keys(QStringLiteral("S"));
+    }
+    EXPECT_EQ(5, Profile(Write("[S]\r\nk=5")).GetInt(QStringLiteral("S"), QStringLiteral("k"), 0));
+}
+
+TEST_F(ProfileTest, MissingFileIsEmptyAndUnwritableFails)
+{
+    Profile p(dir_.filePath(QStringLiteral("no/such/dir/korvel.ini")));
+    EXPECT_EQ(3, p.GetInt(QStringLiteral("S"), QStringLiteral("k"), 3));
+    EXPECT_FALSE(p.WriteInt(QStringLiteral("S"), QStringLiteral("k"), 1));
+}
+
+}  // namespace
+}  // namespace korvel
