@@ -1,0 +1,9 @@
+#pragma once
+// Lets failed expectations show QStrings as text.
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
