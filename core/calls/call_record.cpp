@@ -1,0 +1,89 @@
+#include "core/calls/call_record.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace korvel {
+namespace {
+
+// Nibbles above 9 become ':' to '?', as the collector's data gives them.
+void UnpackDigits(const uint8_t* packed, int count, char* out)
+{
+    for (int i = 0; i < count; ++i) {
+        const uint8_t byte = packed[i / 2];
+        const uint8_t nibble = (i % 2 == 0) ? (byte & 0x0F) : (byte >> 4);
+        out[i] = static_cast<char>('0' + nibble);
+    }
+    out[count] = 0;
+}
+
+void PackDigit(uint8_t* packed, int index, uint8_t digit)
+{
+    digit &= 0x0F;
+    if (index % 2 == 0)
+        packed[index / 2] |= digit;
+    else
+        packed[index / 2] |= static_cast<uint8_t>(digit << 4);
+}
+
+}  // namespace
+
+void DecodeCallRecord(const CallFileRecord& file, CallRecord& call)
+{
+    std::memset(&call, 0, sizeof call);
+    call.direction = file.direction;
+    call.extension = file.extension;
+    call.trunk = file.trunk;
+    call.duration = static_cast<int32_t>(file.duration);
+    call.start = file.start;
+    std::memcpy(call.disposition, file.disposition, sizeof call.disposition);
+    call.ringTime = file.ringTime;
+    call.suppliedCost = file.suppliedCost;
+    call.meteringPulses = file.meteringPulses;
+    std::memcpy(call.partyName, file.partyName, kPartyNameBytes);
+
+    const int dialed = std::min<int>(file.dialedCount & 0x3F, kMaxDialedDigits);
+    const int account = std::min<int>(file.accountCount, kMaxAccountDigits);
+    UnpackDigits(file.dialedDigits, dialed, call.dialedNumber);
+    UnpackDigits(file.accountDigits, account, call.accountCode);
+}
+
+void EncodeCallRecord(const CallRecord& call, CallFileRecord& file)
+{
+    std::memset(&file, 0, sizeof file);
+
+    int dialed = 0;
+    for (std::size_t i = 0; i < sizeof call.dialedNumber && call.dialedNumber[i] != 0; ++i) {
+        const char c = call.dialedNumber[i];
+        if (c < '0' || c > '9')
+            continue;
+        if (dialed == kMaxDialedDigits)
+            break;
+        PackDigit(file.dialedDigits, dialed++, static_cast<uint8_t>(c - '0'));
+    }
+    file.dialedCount = static_cast<uint8_t>(dialed);
+
+    int account = 0;
+    while (account < kMaxAccountDigits &&
+           static_cast<std::size_t>(account) < sizeof call.accountCode &&
+           call.accountCode[account] != 0) {
+        PackDigit(file.accountDigits, account,
+                  static_cast<uint8_t>(call.accountCode[account] - '0'));
+        ++account;
+    }
+    file.accountCount = static_cast<uint8_t>(account);
+
+    file.trunk = call.trunk;
+    file.extension = call.extension;
+    file.duration = static_cast<uint32_t>(call.duration);
+    std::memcpy(file.disposition, call.disposition, sizeof file.disposition);
+    file.start = call.start;
+    file.direction = static_cast<uint8_t>(call.direction);
+    file.meteringPulses = static_cast<uint16_t>(call.meteringPulses);
+    file.suppliedCost = static_cast<float>(call.suppliedCost);
+    file.ringTime = static_cast<uint16_t>(call.ringTime);
+    const std::size_t party = strnlen(call.partyName, kPartyNameBytes);
+    std::memcpy(file.partyName, call.partyName, party);
+}
+
+}  // namespace korvel

@@ -1,0 +1,90 @@
+#pragma once
+// A call as the collector stores it (CallFileRecord, 64 bytes) and as the program rates and
+// shows it (CallRecord, memory only), and the conversion between the two.
+#include "core/format/packed_date.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace korvel {
+
+inline constexpr int kMaxDialedDigits = 30;
+inline constexpr int kMaxAccountDigits = 10;
+inline constexpr int kPartyNameBytes = 10;
+
+enum CallDirection : uint32_t { kOutgoing = 0, kIncoming = 1 };
+
+#pragma pack(push, 1)
+struct CallFileRecord {
+    uint32_t trunk;
+    uint32_t extension;  // 0xFFFFFFFF: none
+    uint32_t duration;   // seconds
+    uint8_t dialedCount;   // bits 0-5
+    uint8_t accountCount;
+    char disposition[2];
+    uint8_t dialedDigits[15];  // two digits a byte, the first in the low nibble
+    uint8_t accountDigits[5];
+    PackedDateTime start;
+    uint8_t direction;
+    uint8_t reserved[3];
+    uint16_t meteringPulses;
+    float suppliedCost;
+    uint16_t ringTime;  // seconds
+    char partyName[kPartyNameBytes];  // NUL-padded, unterminated when full
+};
+#pragma pack(pop)
+
+static_assert(sizeof(float) == 4);
+static_assert(sizeof(CallFileRecord) == 64);
+static_assert(offsetof(CallFileRecord, trunk) == 0);
+static_assert(offsetof(CallFileRecord, extension) == 4);
+static_assert(offsetof(CallFileRecord, duration) == 8);
+static_assert(offsetof(CallFileRecord, dialedCount) == 12);
+static_assert(offsetof(CallFileRecord, accountCount) == 13);
+static_assert(offsetof(CallFileRecord, disposition) == 14);
+static_assert(offsetof(CallFileRecord, dialedDigits) == 16);
+static_assert(offsetof(CallFileRecord, accountDigits) == 31);
+static_assert(offsetof(CallFileRecord, start) == 36);
+static_assert(offsetof(CallFileRecord, direction) == 42);
+static_assert(offsetof(CallFileRecord, reserved) == 43);
+static_assert(offsetof(CallFileRecord, meteringPulses) == 46);
+static_assert(offsetof(CallFileRecord, suppliedCost) == 48);
+static_assert(offsetof(CallFileRecord, ringTime) == 52);
+static_assert(offsetof(CallFileRecord, partyName) == 54);
+
+// Natural alignment: the store keeps millions of these in one array and rating reads them.
+struct CallRecord {
+    uint32_t extension;
+    uint32_t trunk;
+    char dialedNumber[32];  // digits; rating may insert "-"
+    char accountCode[16];
+    PackedDateTime start;
+    int32_t duration;
+    char disposition[2];  // not terminated
+    uint32_t ringTime;
+    double suppliedCost;
+    uint32_t meteringPulses;
+    char partyName[16];  // always terminated
+    uint32_t direction;
+    // Derived by rating; decoding leaves them all zero.
+    int32_t callType;  // 0 local, 1 long distance, 2 international, 3.. user-defined 1..
+    double cost;       // main currency
+    int32_t employee;
+    int32_t trunkIndex;
+    int32_t destination;
+    int32_t contact;
+    int32_t carrier;
+    int32_t department;
+    int32_t project;
+    uint32_t isLocal;
+    uint32_t isFree;
+};
+
+// call = the file record's fields, everything derived zero. Allocation-free.
+void DecodeCallRecord(const CallFileRecord& file, CallRecord& call);
+
+// file = the call's stored fields; characters of dialedNumber that are not digits (the dashes
+// of rating) are skipped, so decoding again gives the bare number.
+void EncodeCallRecord(const CallRecord& call, CallFileRecord& file);
+
+}  // namespace korvel
