@@ -12,12 +12,16 @@ struct PackedDate {
     uint16_t year;   // 0 in a holiday: every year
     uint8_t month;   // 1..12
     uint8_t day;
+
+    friend bool operator==(const PackedDate&, const PackedDate&) = default;
 };
 
 struct PackedDateTime {
     PackedDate date;
     uint8_t hour;
     uint8_t minute;
+
+    friend bool operator==(const PackedDateTime&, const PackedDateTime&) = default;
 };
 #pragma pack(pop)
 

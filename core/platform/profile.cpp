@@ -203,8 +203,20 @@ bool Profile::RemoveSection(const QString& section)
     return Save();
 }
 
-bool Profile::Save() const
+bool Profile::EndUpdate()
 {
+    if (updateDepth_ > 0)
+        --updateDepth_;
+    return dirty_ ? Save() : true;
+}
+
+bool Profile::Save()
+{
+    if (updateDepth_ > 0) {
+        dirty_ = true;
+        return true;
+    }
+    dirty_ = false;
     if (path_.isEmpty())
         return false;
     QSaveFile file(path_);

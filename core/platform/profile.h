@@ -30,6 +30,11 @@ public:
     bool RemoveKey(const QString& section, const QString& key);
     bool RemoveSection(const QString& section);
 
+    // Writes between Begin and End reach the file once, at the outermost End, which returns
+    // whether that save succeeded.
+    void BeginUpdate() { ++updateDepth_; }
+    bool EndUpdate();
+
 private:
     struct Location {
         qsizetype sectionLine = -1;  // the "[section]" line
@@ -37,10 +42,24 @@ private:
         qsizetype keyLine = -1;
     };
     Location Find(const QString& section, const QString& key) const;
-    bool Save() const;
+    bool Save();
 
     QString path_;
     QList<QByteArray> lines_;  // the file as read, without line ends
+    int updateDepth_ = 0;
+    bool dirty_ = false;
+};
+
+// Groups the writes of a scope into one save of the file.
+class ProfileUpdate {
+public:
+    explicit ProfileUpdate(Profile& profile) : profile_(profile) { profile_.BeginUpdate(); }
+    ~ProfileUpdate() { profile_.EndUpdate(); }
+    ProfileUpdate(const ProfileUpdate&) = delete;
+    ProfileUpdate& operator=(const ProfileUpdate&) = delete;
+
+private:
+    Profile& profile_;
 };
 
 // The profile of this program: korvel.ini in the home folder.

@@ -69,6 +69,7 @@ Preferences LoadPreferences(const Profile& p)
 
 void SavePreferences(Profile& p, const Preferences& r)
 {
+    ProfileUpdate update(p);
     p.WriteInt(kPrefs, QStringLiteral("Ext"), r.extensionForm);
     p.WriteInt(kPrefs, QStringLiteral("CO"), r.trunkForm);
     p.WriteInt(kPrefs, QStringLiteral("Local"), r.rating.dashLocal);
@@ -109,6 +110,7 @@ ReportTexts LoadReportTexts(const Profile& p)
 
 void SaveReportTexts(Profile& p, const ReportTexts& t)
 {
+    ProfileUpdate update(p);
     for (int i = 0; i < kReportTextCount; ++i) {
         QString v = t.text[i];
         v.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));

@@ -135,3 +135,24 @@ TEST_F(ProfileTest, MissingFileIsEmptyAndUnwritableFails)
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST(ProfileUpdateTest, WritesOfAScopeReachTheFileOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("korvel.ini"));
+    Profile p(path);
+    {
+        ProfileUpdate update(p);
+        p.WriteInt(QStringLiteral("S"), QStringLiteral("a"), 1);
+        p.WriteInt(QStringLiteral("S"), QStringLiteral("b"), 2);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(2, p.GetInt(QStringLiteral("S"), QStringLiteral("b"), 0));
+    }
+    EXPECT_EQ(2, Profile(path).GetInt(QStringLiteral("S"), QStringLiteral("b"), 0));
+}
+
+}  // namespace
+}  // namespace korvel

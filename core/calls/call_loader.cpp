@@ -1,0 +1,122 @@
+#include "core/calls/call_loader.h"
+
+#include "core/format/calendar.h"
+#include "core/platform/debug_log.h"
+#include "core/platform/parallel.h"
+#include "core/platform/progress.h"
+#include "core/resources/string_ids.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace korvel {
+namespace {
+
+constexpr uint32_t kChunkRecords = 32768;
+constexpr uint32_t kStepEvery = 500;
+
+void TrackDates(CallStore& store, const PackedDate& d)
+{
+    if (store.count == 0 || CompareDate(d, store.earliest) < 0)
+        store.earliest = d;
+    if (store.count == 0 || CompareDate(d, store.latest) > 0)
+        store.latest = d;
+}
+
+}  // namespace
+
+void SetPeriodToLoadedRange(CallStore& store)
+{
+    store.periodFrom = PackedDateTime{store.earliest, 0, 0};
+    store.periodTo = PackedDateTime{store.latest, 23, 59};
+}
+
+int LoadCallFile(CallStore& store, const QString& path, bool refresh,
+                 const CallProcessor& processor, Progress& progress)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return kLoadCannotOpen;
+    const qint64 length = info.size();
+    if (length % static_cast<qint64>(sizeof(CallFileRecord)) != 0)
+        return kLoadCorrupt;
+    const qint64 total = length / static_cast<qint64>(sizeof(CallFileRecord));
+    if (total > 0xF0000000LL)
+        return kLoadCorrupt;
+    const auto n = static_cast<uint32_t>(total);
+
+    uint32_t first = 0;
+    if (refresh) {
+        const uint32_t r = store.recordsRead;
+        if (r == n)
+            return kLoadOk;
+        if (r < n) {
+            first = r;
+        } else {
+            store.count = 0;
+            store.ClearVisible();
+        }
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kLoadCannotOpen;
+    if (first && !file.seek(static_cast<qint64>(first) * 64))
+        return kLoadCorrupt;
+    store.recordsRead = n;
+    const uint32_t toRead = n - first;
+
+    progress.Begin(kStrProgressLoading, static_cast<int>(toRead));
+    int result = kLoadOk;
+    const int64_t grown = store.Reserve(toRead);
+    if (grown < 0)
+        result = kLoadCorrupt;
+    else if (grown > 0)
+        DebugLog("new calls array size: %d", static_cast<int>(grown));
+
+    std::unique_ptr<CallFileRecord[]> buffer(
+        result == kLoadOk ? new CallFileRecord[std::min(toRead, kChunkRecords) + 1] : nullptr);
+    std::vector<uint8_t> accepted;
+    for (uint32_t done = 0; result == kLoadOk && done < toRead;) {
+        const uint32_t want = std::min(kChunkRecords, toRead - done);
+        const qint64 bytes = file.read(reinterpret_cast<char*>(buffer.get()),
+                                       static_cast<qint64>(want) * 64);
+        const uint32_t got = bytes > 0 ? static_cast<uint32_t>(bytes / 64) : 0;
+
+        // Decode, rate and test in parallel; the store itself changes only below, in order.
+        CallRecord* const dest = store.calls.data() + store.count;
+        accepted.resize(got);
+        ParallelFor(got, 2048, [&](std::size_t b, std::size_t e) {
+            for (std::size_t j = b; j < e; ++j) {
+                DecodeCallRecord(buffer[j], dest[j]);
+                processor.Rate(dest[j]);
+                accepted[j] = processor.Accept(dest[j]) ? 1 : 0;
+            }
+        });
+
+        for (uint32_t j = 0; j < got; ++j) {
+            const uint32_t i = done + j;
+            if (i % kStepEvery == 0 && !progress.Step(static_cast<int>(i))) {
+                result = kLoadCorrupt;
+                break;
+            }
+            TrackDates(store, store.calls[store.count].start.date);
+            if (accepted[j])
+                store.Show(store.count);
+            ++store.count;
+        }
+        done += got;
+        if (result == kLoadOk && got < want)
+            result = kLoadCorrupt;
+    }
+
+    SetPeriodToLoadedRange(store);
+    progress.End();
+    return result;
+}
+
+}  // namespace korvel

@@ -1,0 +1,97 @@
+#include "core/calls/call_store.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <sys/mman.h>
+
+namespace korvel {
+namespace {
+
+constexpr std::size_t kHugePage = 2u << 20;
+
+void* AllocateLarge(std::size_t bytes)
+{
+    if (bytes >= kHugePage) {
+        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        void* p = std::aligned_alloc(kHugePage, rounded);
+        // Fewer page faults when millions of calls are written for the first time.
+        if (p)
+            madvise(p, rounded, MADV_HUGEPAGE);
+        return p;
+    }
+    return std::malloc(bytes ? bytes : 1);
+}
+
+}  // namespace
+
+template <typename T>
+RawArray<T>::~RawArray()
+{
+    Free();
+}
+
+template <typename T>
+bool RawArray<T>::Reallocate(uint32_t capacity, uint32_t keep)
+{
+    T* fresh = static_cast<T*>(AllocateLarge(sizeof(T) * static_cast<std::size_t>(capacity)));
+    if (!fresh)
+        return false;
+    if (keep > capacity)
+        keep = capacity;
+    if (keep && data_)
+        std::memcpy(static_cast<void*>(fresh), data_, sizeof(T) * keep);
+    std::free(data_);
+    data_ = fresh;
+    capacity_ = capacity;
+    return true;
+}
+
+template <typename T>
+void RawArray<T>::Free()
+{
+    std::free(data_);
+    data_ = nullptr;
+    capacity_ = 0;
+}
+
+template class RawArray<CallRecord>;
+template class RawArray<uint32_t>;
+
+int64_t CallStore::Reserve(uint32_t more)
+{
+    const uint64_t needed = static_cast<uint64_t>(count) + more;
+    if (needed <= calls.capacity())
+        return 0;
+    if (needed >= 0xFFFFFC00u)
+        return -1;
+    const uint32_t capacity = CapacityFor(static_cast<uint32_t>(needed));
+    if (!calls.Reallocate(capacity, count))
+        return -1;
+    if (!visible.Reallocate(capacity, visibleCount))
+        return -1;
+    return capacity;
+}
+
+void CallStore::Clear()
+{
+    calls.Free();
+    visible.Free();
+    count = 0;
+    ClearVisible();
+    earliest = {};
+    latest = {};
+    openFiles = 0;
+    lastPath.clear();
+    recordsRead = 0;
+    periodFrom = {};
+    periodTo = {};
+}
+
+void CallStore::ClearVisible()
+{
+    visibleCount = 0;
+    totalDuration = 0;
+    totalCost = 0;
+}
+
+}  // namespace korvel

@@ -1,0 +1,81 @@
+#pragma once
+// The loaded calls, the visible set (call indexes in list order) and its totals.
+#include "core/calls/call_record.h"
+#include "core/format/packed_date.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <type_traits>
+
+namespace korvel {
+
+// An array of trivially copyable elements whose capacity is set explicitly and whose new
+// elements are left for the caller to fill (so several threads can write the first touch).
+template <typename T>
+class RawArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    RawArray() = default;
+    RawArray(const RawArray&) = delete;
+    RawArray& operator=(const RawArray&) = delete;
+    ~RawArray();
+
+    // Keeps the first `keep` elements; false when memory ran out (the array is unchanged).
+    bool Reallocate(uint32_t capacity, uint32_t keep);
+    void Free();
+
+    T* data() { return data_; }
+    const T* data() const { return data_; }
+    T& operator[](uint32_t i) { return data_[i]; }
+    const T& operator[](uint32_t i) const { return data_[i]; }
+    uint32_t capacity() const { return capacity_; }
+
+private:
+    T* data_ = nullptr;
+    uint32_t capacity_ = 0;
+};
+
+class CallStore {
+public:
+    static constexpr uint32_t kBlock = 1024;
+
+    // The next whole number of blocks above `needed` (always at least one spare element).
+    static uint32_t CapacityFor(uint32_t needed) { return (needed / kBlock + 1) * kBlock; }
+
+    // Makes room for `more` calls behind the loaded ones; both arrays grow together.
+    // Returns the new capacity when the arrays grew, 0 when they had room, -1 out of memory.
+    int64_t Reserve(uint32_t more);
+
+    // Forgets every call, the visible set, totals, dates, files and the period.
+    void Clear();
+    // Empties the visible set and its totals; the calls stay.
+    void ClearVisible();
+
+    uint32_t count = 0;  // loaded calls
+    RawArray<CallRecord> calls;
+    uint32_t visibleCount = 0;
+    RawArray<uint32_t> visible;
+    int32_t totalDuration = 0;  // seconds, wraps like the 32-bit value it is
+    double totalCost = 0;
+    PackedDate earliest{};
+    PackedDate latest{};
+    int openFiles = 0;
+    QString lastPath;
+    uint32_t recordsRead = 0;  // of lastPath
+    PackedDateTime periodFrom{};
+    PackedDateTime periodTo{};
+
+    const CallRecord& Visible(uint32_t row) const { return calls[visible[row]]; }
+    // Appends a call to the visible set and adds it to the totals.
+    void Show(uint32_t index)
+    {
+        visible[visibleCount++] = index;
+        totalDuration = static_cast<int32_t>(static_cast<uint32_t>(totalDuration) +
+                                             static_cast<uint32_t>(calls[index].duration));
+        totalCost += calls[index].cost;
+    }
+};
+
+}  // namespace korvel

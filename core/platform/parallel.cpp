@@ -1,0 +1,126 @@
+#include "core/platform/parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace korvel {
+namespace {
+
+class Pool {
+public:
+    Pool()
+    {
+        const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+        const int workers = static_cast<int>(std::min(hw, 16u)) - 1;
+        for (int i = 0; i < workers; ++i)
+            threads_.emplace_back([this] { Work(); });
+    }
+
+    ~Pool()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_)
+            t.join();
+    }
+
+    int Threads() const { return static_cast<int>(threads_.size()) + 1; }
+
+    void Run(std::size_t count, std::size_t slice,
+             const std::function<void(std::size_t, std::size_t)>& body)
+    {
+        std::unique_lock run(runMutex_);  // one pass at a time
+        {
+            std::lock_guard lock(mutex_);
+            body_ = &body;
+            count_ = count;
+            slice_ = slice;
+            next_.store(0);
+            pending_ = threads_.size();
+            ++generation_;
+        }
+        wake_.notify_all();
+        Drain();
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return pending_ == 0; });
+        body_ = nullptr;
+    }
+
+private:
+    void Drain()
+    {
+        for (;;) {
+            const std::size_t begin = next_.fetch_add(slice_);
+            if (begin >= count_)
+                return;
+            (*body_)(begin, std::min(count_, begin + slice_));
+        }
+    }
+
+    void Work()
+    {
+        std::size_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+                if (stop_)
+                    return;
+                seen = generation_;
+            }
+            Drain();
+            {
+                std::lock_guard lock(mutex_);
+                --pending_;
+            }
+            done_.notify_one();
+        }
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex runMutex_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    bool stop_ = false;
+    std::size_t generation_ = 0;
+    std::size_t pending_ = 0;
+    const std::function<void(std::size_t, std::size_t)>* body_ = nullptr;
+    std::size_t count_ = 0, slice_ = 1;
+    std::atomic<std::size_t> next_{0};
+};
+
+Pool& ThePool()
+{
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+int ParallelThreads() { return ThePool().Threads(); }
+
+void ParallelFor(std::size_t count, std::size_t minSlice,
+                 const std::function<void(std::size_t, std::size_t)>& body)
+{
+    if (count == 0)
+        return;
+    minSlice = std::max<std::size_t>(minSlice, 1);
+    if (count <= minSlice) {
+        body(0, count);
+        return;
+    }
+    Pool& pool = ThePool();
+    // A few slices per thread so uneven work still balances.
+    const std::size_t slices = static_cast<std::size_t>(pool.Threads()) * 4;
+    const std::size_t slice = std::max(minSlice, (count + slices - 1) / slices);
+    pool.Run(count, slice, body);
+}
+
+}  // namespace korvel

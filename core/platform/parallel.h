@@ -1,0 +1,17 @@
+#pragma once
+// A small pool of worker threads for splitting one pass over many calls into slices.
+#include <cstddef>
+#include <functional>
+
+namespace korvel {
+
+// Runs body(begin, end) over [0, count) in slices on the pool and the calling thread; returns
+// when every slice is done. Slices never overlap; small counts run on the caller alone.
+// body must not call ParallelFor itself.
+void ParallelFor(std::size_t count, std::size_t minSlice,
+                 const std::function<void(std::size_t begin, std::size_t end)>& body);
+
+// Number of threads ParallelFor uses (the caller included).
+int ParallelThreads();
+
+}  // namespace korvel

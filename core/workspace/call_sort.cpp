@@ -1,0 +1,256 @@
+#include "core/workspace/call_sort.h"
+
+#include "core/format/calendar.h"
+#include "core/platform/ansi.h"
+#include "core/platform/profile.h"
+#include "core/settings/user_data.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace korvel {
+namespace {
+
+int Sign(int64_t d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+int CompareBytes(const char* a, const char* b, std::size_t n)
+{
+    const int r = std::strncmp(a, b, n);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int64_t Minutes(const PackedDateTime& t)
+{
+    return ((((static_cast<int64_t>(t.date.year) * 13 + t.date.month) * 32 + t.date.day) * 24 +
+             t.hour) *
+                60 +
+            t.minute);
+}
+
+int DestinationKey(const CallRecord& c) { return c.isLocal ? -2 : c.destination; }
+
+int ComparePartyNames(const CallRecord& a, const CallRecord& b, const QCollator& collator)
+{
+    return Sign(collator.compare(AnsiToQString(a.partyName), AnsiToQString(b.partyName)));
+}
+
+int CompareByType(const CallRecord& a, const CallRecord& b, int type, const QCollator& collator)
+{
+    switch (type) {
+    case kColDate: return Sign(Minutes(a.start) - Minutes(b.start));
+    case kColTime: return Sign((a.start.hour * 60 + a.start.minute) -
+                               (b.start.hour * 60 + b.start.minute));
+    case kColExt: return Sign(int64_t{a.extension} - int64_t{b.extension});
+    case kColDialedNumber: return CompareBytes(a.dialedNumber, b.dialedNumber, 32);
+    case kColDestination: return Sign(DestinationKey(a) - DestinationKey(b));
+    case kColDuration: return Sign(int64_t{a.duration} - b.duration);
+    case kColCost: return Sign(static_cast<int64_t>((a.cost - b.cost) * 100.0));
+    case kColEmployee: return Sign(a.employee - b.employee);
+    case kColDepartment: return Sign(a.department - b.department);
+    case kColContact:
+        if (a.contact == -1 && b.contact == -1)
+            return ComparePartyNames(a, b, collator);
+        return Sign(a.contact - b.contact);
+    case kColTrunk: return Sign(int64_t{a.trunk} - int64_t{b.trunk});
+    case kColTrunkGroup: return Sign(a.trunkIndex - b.trunkIndex);
+    case kColAcc: return CompareBytes(a.accountCode, b.accountCode, 16);
+    case kColCD: {
+        const int d0 = static_cast<unsigned char>(a.disposition[0]) -
+                       static_cast<unsigned char>(b.disposition[0]);
+        return Sign(d0 ? d0 : static_cast<unsigned char>(a.disposition[1]) -
+                                  static_cast<unsigned char>(b.disposition[1]));
+    }
+    case kColDirection: return Sign(int64_t{a.direction} - int64_t{b.direction});
+    case kColType: return Sign(a.callType - b.callType);
+    case kColCarrier: return Sign(a.carrier - b.carrier);
+    case kColRingtime: return Sign(int64_t{a.ringTime} - int64_t{b.ringTime});
+    case kColProject: return Sign(a.project - b.project);
+    default: return 0;
+    }
+}
+
+// Types whose order is a plain number, so a sort can work on precomputed keys.
+bool HasNumericKey(int type)
+{
+    return type != kColDialedNumber && type != kColAcc && type != kColContact;
+}
+
+// An order-preserving 64-bit key; costs are kept exact (calls closer than a cent, which the
+// comparison calls equal, still end up in ascending order).
+uint64_t NumericKey(const CallRecord& c, int type)
+{
+    auto fromSigned = [](int64_t v) { return static_cast<uint64_t>(v) ^ (uint64_t{1} << 63); };
+    switch (type) {
+    case kColDate: return fromSigned(Minutes(c.start));
+    case kColTime: return static_cast<uint64_t>(c.start.hour * 60 + c.start.minute);
+    case kColExt: return c.extension;
+    case kColDestination: return fromSigned(DestinationKey(c));
+    case kColDuration: return fromSigned(c.duration);
+    case kColCost: {
+        const double v = c.cost == 0.0 ? 0.0 : c.cost;  // -0 sorts with 0
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return (bits >> 63) ? ~bits : bits | (uint64_t{1} << 63);
+    }
+    case kColEmployee: return fromSigned(c.employee);
+    case kColDepartment: return fromSigned(c.department);
+    case kColTrunk: return c.trunk;
+    case kColTrunkGroup: return fromSigned(c.trunkIndex);
+    case kColCD:
+        return (static_cast<uint64_t>(static_cast<unsigned char>(c.disposition[0])) << 8) |
+               static_cast<unsigned char>(c.disposition[1]);
+    case kColDirection: return c.direction;
+    case kColType: return fromSigned(c.callType);
+    case kColCarrier: return fromSigned(c.carrier);
+    case kColRingtime: return c.ringTime;
+    case kColProject: return fromSigned(c.project);
+    default: return 0;
+    }
+}
+
+int ValidType(int type) { return type >= 0 && type < kColumnTypeCount ? type : 0; }
+
+}  // namespace
+
+void SortKeys::Click(int type)
+{
+    if (type == primary.type) {
+        primary.descending = !primary.descending;
+        return;
+    }
+    secondary = primary;
+    primary = SortKey{type, false};
+}
+
+SortKeys LoadSortKeys(const Profile& profile)
+{
+    SortKeys keys;
+    SortKey* both[2] = {&keys.primary, &keys.secondary};
+    for (int i = 0; i < 2; ++i) {
+        const QString section = QStringLiteral("CallsSort%1").arg(i);
+        const int type = profile.GetInt(section, QStringLiteral("Type"), both[i]->type);
+        both[i]->type = type >= 0 && type < kColumnTypeCount ? type : both[i]->type;
+        both[i]->descending = profile.GetInt(section, QStringLiteral("Order"), 0) != 0;
+    }
+    return keys;
+}
+
+void SaveSortKeys(Profile& profile, const SortKeys& keys)
+{
+    ProfileUpdate update(profile);
+    const SortKey* both[2] = {&keys.primary, &keys.secondary};
+    for (int i = 0; i < 2; ++i) {
+        const QString section = QStringLiteral("CallsSort%1").arg(i);
+        profile.WriteInt(section, QStringLiteral("Type"), both[i]->type);
+        profile.WriteInt(section, QStringLiteral("Order"), both[i]->descending ? 1 : 0);
+    }
+}
+
+int CompareCalls(const CallRecord& a, const CallRecord& b, const SortKeys& keys,
+                 const QCollator& collator)
+{
+    const int p = ValidType(keys.primary.type);
+    const int s = ValidType(keys.secondary.type);
+    int r = CompareByType(a, b, p, collator);
+    if (keys.primary.descending)
+        r = -r;
+    if (r == 0 && s != p) {
+        r = CompareByType(a, b, s, collator);
+        if (keys.secondary.descending)
+            r = -r;
+    }
+    return r;
+}
+
+void SortVisibleSet(CallStore& store, uint32_t firstNew, const SortKeys& keys,
+                    const QCollator& collator)
+{
+    const uint32_t n = store.visibleCount;
+    if (n == 0)
+        return;
+    uint32_t* const rows = store.visible.data();
+    const CallRecord* const calls = store.calls.data();
+    auto less = [&](uint32_t x, uint32_t y) {
+        return CompareCalls(calls[x], calls[y], keys, collator) < 0;
+    };
+
+    if (firstNew > 0 && n - std::min(firstNew, n) <= 100) {
+        for (uint32_t i = firstNew; i < n; ++i)
+            for (uint32_t j = i; j > 0 && less(rows[j], rows[j - 1]); --j)
+                std::swap(rows[j], rows[j - 1]);
+        return;
+    }
+
+    const int p = ValidType(keys.primary.type);
+    const int s = ValidType(keys.secondary.type);
+    if (!HasNumericKey(p) || (s != p && !HasNumericKey(s))) {
+        // The cost comparison is not transitive (a cent's tolerance); a merge sort stays
+        // inside the array whatever the comparison says.
+        std::stable_sort(rows, rows + n, less);
+        return;
+    }
+    struct Keyed {
+        uint64_t k1, k2;
+        uint32_t row;
+    };
+    std::vector<Keyed> keyed(n);
+    const bool useSecondary = s != p;
+    for (uint32_t i = 0; i < n; ++i) {
+        const CallRecord& c = calls[rows[i]];
+        uint64_t k1 = NumericKey(c, p);
+        uint64_t k2 = useSecondary ? NumericKey(c, s) : 0;
+        if (keys.primary.descending)
+            k1 = ~k1;
+        if (useSecondary && keys.secondary.descending)
+            k2 = ~k2;
+        keyed[i] = {k1, k2, rows[i]};
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+        return x.k1 != y.k1 ? x.k1 < y.k1 : x.k2 < y.k2;
+    });
+    for (uint32_t i = 0; i < n; ++i)
+        rows[i] = keyed[i].row;
+}
+
+bool GroupChanged(const CallTextContext& ctx, const CallRecord& a, const CallRecord& b, int type,
+                  const QCollator& collator)
+{
+    const CUserData& ud = ctx.userData;
+    auto collated = [&](const QString& x, const QString& y) { return collator.compare(x, y) != 0; };
+    switch (type) {
+    case kColDate:
+        return CompareDate(a.start.date, b.start.date) != 0;
+    case kColTime: return a.start.hour != b.start.hour;
+    case kColDuration: return std::abs(int64_t{a.duration} - b.duration) >= 60;
+    case kColCost: return static_cast<int64_t>((a.cost - b.cost) * 100.0) != 0;
+    case kColDestination:
+        if (!a.isLocal && !b.isLocal && a.destination >= 0 && b.destination >= 0)
+            return collated(DestinationText(ctx, a), DestinationText(ctx, b));
+        return DestinationKey(a) != DestinationKey(b);
+    case kColEmployee:
+        if (a.employee >= 0 && b.employee >= 0) {
+            const UDUser& ua = ud.users[static_cast<std::size_t>(a.employee)];
+            const UDUser& ub = ud.users[static_cast<std::size_t>(b.employee)];
+            return collated(AnsiToQString(ua.name), AnsiToQString(ub.name)) ||
+                   collated(AnsiToQString(ua.department), AnsiToQString(ub.department));
+        }
+        return a.employee != b.employee;
+    case kColContact:
+        if (a.contact == -1 && b.contact == -1)
+            return collated(AnsiToQString(a.partyName), AnsiToQString(b.partyName));
+        return a.contact != b.contact;
+    case kColTrunkGroup:
+        if (a.trunkIndex >= 0 && b.trunkIndex >= 0)
+            return collated(
+                AnsiToQString(ud.trunks[static_cast<std::size_t>(a.trunkIndex)].group),
+                AnsiToQString(ud.trunks[static_cast<std::size_t>(b.trunkIndex)].group));
+        return a.trunkIndex != b.trunkIndex;
+    default:
+        return CompareByType(a, b, type, collator) != 0;
+    }
+}
+
+}  // namespace korvel

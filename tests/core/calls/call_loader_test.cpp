@@ -1,0 +1,144 @@
+#include "core/calls/call_loader.h"
+
+#include "core/platform/progress.h"
+#include "support/call_file_writer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+using test::MakeFileCalls;
+using test::WriteCallFile;
+
+// Costs a cent a second and shows outgoing calls only.
+class TestProcessor final : public CallProcessor {
+public:
+    void Rate(CallRecord& call) const override { call.cost = call.duration * 0.01; }
+    bool Accept(const CallRecord& call) const override { return call.direction == kOutgoing; }
+};
+
+// Records the steps; cancels at a chosen position.
+class RecordingProgress final : public Progress {
+public:
+    int cancelAt = -1;
+    std::vector<int> steps;
+    int begunWith = -1;
+    void Begin(int, int total) override { begunWith = total; }
+    bool Step(int position) override
+    {
+        steps.push_back(position);
+        return position != cancelAt;
+    }
+    void End() override {}
+};
+
+class CallLoaderTest : public ::testing::Test {
+protected:
+    int Load(const QString& path, bool refresh = false)
+    {
+        return LoadCallFile(store_, path, refresh, processor_, progress_);
+    }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    // What the visible totals must be for the loaded calls.
+    void ExpectTotalsMatchVisible() const
+    {
+        int64_t duration = 0;
+        double cost = 0;
+        for (uint32_t r = 0; r < store_.visibleCount; ++r) {
+            duration += store_.Visible(r).duration;
+            cost += store_.Visible(r).cost;
+        }
+        EXPECT_EQ(duration, store_.totalDuration);
+        EXPECT_DOUBLE_EQ(cost, store_.totalCost);
+    }
+
+    QTemporaryDir dir_;
+    CallStore store_;
+    TestProcessor processor_;
+    RecordingProgress progress_;
+};
+
+TEST_F(CallLoaderTest, ArraysGrowInWholeBlocks)
+{
+    struct Case { uint32_t calls; uint32_t capacity; } cases[] = {
+        {0, 0}, {1, 1024}, {1023, 1024}, {1024, 2048}, {1500, 2048}, {2048, 3072},
+    };
+    for (const auto& c : cases) {
+        store_.Clear();
+        ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(c.calls)));
+        ASSERT_EQ(0, Load(Path("a.kvl")));
+        EXPECT_EQ(c.calls, store_.count);
+        EXPECT_EQ(c.capacity, store_.calls.capacity()) << c.calls;
+        EXPECT_EQ(store_.calls.capacity(), store_.visible.capacity());
+    }
+}
+
+TEST_F(CallLoaderTest, LoadsRatesAndFiltersInFileOrder)
+{
+    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(3000)));
+    ASSERT_EQ(0, Load(Path("a.kvl")));
+    EXPECT_EQ(3000u, store_.count);
+    EXPECT_EQ(2000u, store_.visibleCount);  // every third call is incoming
+    for (uint32_t r = 1; r < store_.visibleCount; ++r)
+        EXPECT_LT(store_.visible[r - 1], store_.visible[r]);
+    EXPECT_DOUBLE_EQ(store_.calls[5].duration * 0.01, store_.calls[5].cost);
+    ExpectTotalsMatchVisible();
+    EXPECT_EQ((std::vector<int>{0, 500, 1000, 1500, 2000, 2500}), progress_.steps);
+    EXPECT_EQ((PackedDate{2024, 3, 1}), store_.earliest);
+    EXPECT_EQ((PackedDate{2024, 3, 3}), store_.latest);
+    EXPECT_EQ((PackedDateTime{PackedDate{2024, 3, 1}, 0, 0}), store_.periodFrom);
+    EXPECT_EQ((PackedDateTime{PackedDate{2024, 3, 3}, 23, 59}), store_.periodTo);
+}
+
+TEST_F(CallLoaderTest, BadFilesAreRefused)
+{
+    EXPECT_EQ(kLoadCannotOpen, Load(Path("missing.kvl")));
+    QFile odd(Path("odd.kvl"));
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+    odd.write(QByteArray(64 * 3 + 1, '\0'));
+    odd.close();
+    EXPECT_EQ(kLoadCorrupt, Load(Path("odd.kvl")));
+    EXPECT_EQ(0u, store_.count);
+}
+
+TEST_F(CallLoaderTest, EscapeKeepsTheCallsBeforeTheStep)
+{
+    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(40000)));
+    progress_.cancelAt = 33500;  // past the first chunk
+    EXPECT_EQ(kLoadCorrupt, Load(Path("a.kvl")));
+    EXPECT_EQ(33500u, store_.count);
+    ExpectTotalsMatchVisible();
+}
+
+TEST_F(CallLoaderTest, RefreshReadsOnlyWhatIsNew)
+{
+    const QString path = Path("a.kvl");
+    ASSERT_TRUE(WriteCallFile(path, MakeFileCalls(10)));
+    ASSERT_EQ(0, Load(path));
+    store_.lastPath = path;
+
+    // Unchanged: nothing happens.
+    EXPECT_EQ(0, Load(path, true));
+    EXPECT_EQ(10u, store_.count);
+
+    // Grown by three: exactly those are appended and counted.
+    auto more = MakeFileCalls(3, 1000);
+    ASSERT_TRUE(WriteCallFile(path, more, true));
+    EXPECT_EQ(0, Load(path, true));
+    EXPECT_EQ(13u, store_.count);
+    EXPECT_EQ(1000, store_.calls[10].duration);
+    ExpectTotalsMatchVisible();
+
+    // Shorter: read again from the start, totals of the reloaded calls only.
+    ASSERT_TRUE(WriteCallFile(path, MakeFileCalls(4, 50)));
+    EXPECT_EQ(0, Load(path, true));
+    EXPECT_EQ(4u, store_.count);
+    EXPECT_EQ(50, store_.calls[0].duration);
+    ExpectTotalsMatchVisible();
+}
+
+}  // namespace
+}  // namespace korvel

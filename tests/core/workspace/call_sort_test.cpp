@@ -1,0 +1,170 @@
+#include "core/workspace/call_sort.h"
+
+#include "core/settings/user_data.h"
+#include "core/workspace/column_layout.h"
+#include "core/workspace/preferences.h"
+#include "core/platform/profile.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+namespace korvel {
+namespace {
+
+CallRecord Call(uint16_t year, uint8_t month, uint8_t day, uint8_t hour, uint8_t minute,
+                uint32_t ext, int32_t duration, double cost)
+{
+    CallRecord c{};
+    c.start = PackedDateTime{PackedDate{year, month, day}, hour, minute};
+    c.extension = ext;
+    c.duration = duration;
+    c.cost = cost;
+    c.employee = c.contact = c.destination = c.department = c.project = c.trunkIndex = -1;
+    return c;
+}
+
+TEST(SortKeys, HeaderClicksFlipOrPromote)
+{
+    SortKeys keys;  // Date ascending, then Ext ascending
+    keys.Click(kColDate);
+    EXPECT_EQ(kColDate, keys.primary.type);
+    EXPECT_TRUE(keys.primary.descending);
+    keys.Click(kColCost);
+    EXPECT_EQ(kColCost, keys.primary.type);
+    EXPECT_FALSE(keys.primary.descending);
+    EXPECT_EQ(kColDate, keys.secondary.type);
+    EXPECT_TRUE(keys.secondary.descending);
+}
+
+class SortVisibleSetTest : public ::testing::Test {
+protected:
+    void Fill(uint32_t n, uint32_t seed)
+    {
+        std::mt19937 rng(seed);
+        store_.Reserve(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            CallRecord c = Call(2024, static_cast<uint8_t>(1 + rng() % 3),
+                                static_cast<uint8_t>(1 + rng() % 28),
+                                static_cast<uint8_t>(rng() % 24), static_cast<uint8_t>(rng() % 60),
+                                100 + rng() % 20, static_cast<int32_t>(rng() % 600),
+                                (rng() % 1000) / 100.0);
+            c.destination = static_cast<int32_t>(rng() % 5) - 1;
+            c.isLocal = rng() % 4 == 0;
+            c.contact = static_cast<int32_t>(rng() % 3) - 1;
+            std::snprintf(c.dialedNumber, sizeof c.dialedNumber, "0%u", static_cast<unsigned>(rng() % 50));
+            std::snprintf(c.partyName, sizeof c.partyName, "p%u", static_cast<unsigned>(rng() % 7));
+            store_.calls[store_.count] = c;
+            store_.Show(store_.count++);
+        }
+    }
+    void ExpectOrdered(const SortKeys& keys)
+    {
+        for (uint32_t r = 1; r < store_.visibleCount; ++r)
+            ASSERT_LE(CompareCalls(store_.Visible(r - 1), store_.Visible(r), keys, collator_), 0)
+                << "row " << r;
+    }
+    CallStore store_;
+    QCollator collator_;
+};
+
+TEST_F(SortVisibleSetTest, EveryKeyPairSortsByTheComparison)
+{
+    Fill(3000, 7);
+    const SortKey pairs[][2] = {
+        {{kColDate, false}, {kColExt, false}},
+        {{kColDestination, true}, {kColDuration, false}},
+        {{kColDialedNumber, false}, {kColDate, true}},
+        {{kColContact, false}, {kColTime, false}},
+        {{kColExt, true}, {kColExt, false}},
+    };
+    for (const auto& p : pairs) {
+        const SortKeys keys{p[0], p[1]};
+        SortVisibleSet(store_, 0, keys, collator_);
+        ExpectOrdered(keys);
+    }
+    // Every call is still there exactly once.
+    std::vector<uint32_t> rows(store_.visible.data(), store_.visible.data() + store_.visibleCount);
+    std::sort(rows.begin(), rows.end());
+    for (uint32_t i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(i, rows[i]);
+}
+
+TEST_F(SortVisibleSetTest, AFewAppendedRowsAreInsertedIntoPlace)
+{
+    Fill(500, 3);
+    const SortKeys keys;
+    SortVisibleSet(store_, 0, keys, collator_);
+    const uint32_t before = store_.visibleCount;
+    Fill(40, 4);
+    SortVisibleSet(store_, before, keys, collator_);
+    ExpectOrdered(keys);
+    EXPECT_EQ(540u, store_.visibleCount);
+}
+
+TEST(GroupChanged, DelimitersFollowThePrimaryKey)
+{
+    CUserData ud;
+    Preferences prefs;
+    CallTexts texts;
+    QCollator collator;
+    const CallTextContext ctx{ud, prefs, texts};
+    const CallRecord a = Call(2024, 1, 1, 9, 10, 100, 100, 1.00);
+    struct Case { CallRecord b; int type; bool changed; } cases[] = {
+        {Call(2024, 1, 1, 9, 59, 100, 159, 1.009), kColDuration, false},
+        {Call(2024, 1, 1, 9, 59, 100, 160, 1.00), kColDuration, true},
+        {Call(2024, 1, 1, 9, 59, 100, 100, 1.00), kColTime, false},
+        {Call(2024, 1, 1, 10, 0, 100, 100, 1.00), kColTime, true},
+        {Call(2024, 1, 2, 9, 10, 100, 100, 1.00), kColDate, true},
+        {Call(2024, 1, 1, 9, 10, 100, 100, 1.009), kColCost, false},
+        {Call(2024, 1, 1, 9, 10, 100, 100, 1.02), kColCost, true},
+        {Call(2024, 1, 1, 9, 10, 101, 100, 1.00), kColExt, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.changed, GroupChanged(ctx, a, c.b, c.type, collator)) << c.type;
+}
+
+TEST(ColumnLayout, StoredValuesThatCouldIndexOutsideAreNotUsed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("korvel.ini"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[List]\nColumns=25\nType0=3\nType1=3\nWidth2=-5\nWidth3=200\n"
+            "[CallsSort0]\nType=40\nOrder=1\n");
+    f.close();
+    const Profile profile(path);
+    const ColumnLayout layout = LoadColumnLayout(profile);
+    EXPECT_EQ(14, layout.shown);
+    for (int i = 0; i < kColumnTypeCount; ++i)
+        EXPECT_EQ(i, layout.order[i]);
+    EXPECT_EQ(56, layout.width[2]);
+    EXPECT_EQ(200, layout.width[3]);
+    const SortKeys keys = LoadSortKeys(profile);
+    EXPECT_EQ(kColDate, keys.primary.type);
+    EXPECT_TRUE(keys.primary.descending);
+    EXPECT_EQ(kColExt, keys.secondary.type);
+}
+
+TEST(ColumnLayout, RoundTripsThroughTheProfile)
+{
+    QTemporaryDir dir;
+    Profile profile(dir.filePath(QStringLiteral("korvel.ini")));
+    ColumnLayout layout;
+    layout.shown = 0;
+    std::swap(layout.order[0], layout.order[18]);
+    layout.width[6] = 99;
+    SaveColumnLayout(profile, layout);
+    const ColumnLayout back = LoadColumnLayout(Profile(profile.Path()));
+    EXPECT_EQ(0, back.shown);
+    EXPECT_EQ(18, back.order[0]);
+    EXPECT_EQ(0, back.order[18]);
+    EXPECT_EQ(99, back.width[6]);
+}
+
+}  // namespace
+}  // namespace korvel
