@@ -1,0 +1,21 @@
+#pragma once
+// Quick filters (commands 10010..10020): narrow the filter in force by one property of the
+// selected call. The caller applies the filter afterwards, with a history entry.
+#include "core/calls/call_record.h"
+#include "core/filter/call_filter.h"
+
+namespace korvel {
+
+class CUserData;
+
+bool IsQuickFilterCommand(int commandId);
+
+// Whether the command is enabled; call is the selected call, nullptr when none.
+bool IsQuickFilterEnabled(int commandId, const CallRecord* call, const CUserData& userData);
+
+// Changes the fields the command sets and leaves the rest. Does nothing and returns false when
+// the command is not a quick filter or is disabled for this call.
+bool ApplyQuickFilter(int commandId, CallFilter& filter, const CallRecord& call,
+                      const CUserData& userData);
+
+}  // namespace korvel
