@@ -1,0 +1,133 @@
+// Classification of a call: who made it, on which trunk and carrier, to whom and where.
+#include "core/rating/call_rater.h"
+
+#include "core/rating/dialed_number.h"
+
+#include <cstring>
+
+namespace korvel {
+namespace {
+
+bool IsCarrier(int32_t carrier)
+{
+    return carrier >= 0 && carrier < kCarrierCount;
+}
+
+int Length(const char (&text)[32])
+{
+    return static_cast<int>(strnlen(text, sizeof text));
+}
+
+}  // namespace
+
+CallRater::CallRater(const CUserData& data) : data_(data)
+{
+    Rebuild();
+}
+
+void CallRater::Rebuild()
+{
+    for (int c = 0; c < kCarrierCount; ++c)
+        prefixIndex_[c].Build(data_.prefixes[c].data(), data_.prefixes[c].size());
+    destinationIndex_.Build(data_);
+}
+
+int CallRater::FindPrefix(int carrier, const char* number) const
+{
+    if (!IsCarrier(carrier))
+        return -1;
+    const int found = prefixIndex_[carrier].Find(number);
+    // An index built before the set last changed must not reach past its end.
+    return found < static_cast<int>(data_.prefixes[carrier].size()) ? found : -1;
+}
+
+void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) const
+{
+    call.dialedNumber[sizeof call.dialedNumber - 1] = 0;
+    call.accountCode[sizeof call.accountCode - 1] = 0;
+    call.callType = 0;
+    call.cost = 0;
+    call.isLocal = 0;
+    call.isFree = 0;
+
+    // With the link on, the account code names a project
+    // and never an employee.
+    if (data_.header.linkAccToProjects) {
+        call.project = data_.FindProject(call.accountCode);
+        call.employee = data_.FindEmployeeByExtension(call.extension);
+    } else {
+        call.project = -1;
+        call.employee = data_.FindEmployeeByAccountCode(call.accountCode);
+        if (call.employee < 0)
+            call.employee = data_.FindEmployeeByExtension(call.extension);
+    }
+    call.department = call.employee >= 0 ? data_.EmployeeDepartment(call.employee) : -1;
+
+    // A trunk naming no valid carrier rates on the first one.
+    call.trunkIndex = data_.FindTrunk(call.trunk);
+    call.carrier = 0;
+    if (call.trunkIndex >= 0 && IsCarrier(data_.trunks[call.trunkIndex].carrier))
+        call.carrier = data_.trunks[call.trunkIndex].carrier;
+
+    // The contact is looked up before any dash goes in.
+    call.contact = data_.FindContact(call.dialedNumber);
+    call.destination = -1;
+
+    if (!(call.direction == kIncoming && options.incomingLocal)) {
+        // The prefix set is the trunk's carrier's; the rates may be another's.
+        call.isLocal = 1;
+        int best = -1;
+        const char* code = "";
+        const int winner = FindPrefix(call.carrier, call.dialedNumber);
+        if (winner >= 0) {
+            const UDPrefix& p = data_.prefixes[call.carrier][winner];
+            best = static_cast<int>(strnlen(p.prefix, sizeof p.prefix));
+            call.callType = p.callType;
+            code = p.intlCode;
+            call.isLocal =
+                p.callType == 0 || (p.callType >= 3 && (p.flags & kPrefixTreatAsLocal)) ? 1 : 0;
+            call.isFree = (p.flags & kPrefixFree) ? 1 : 0;
+            if (p.changeCarrierTo != 0 && IsCarrier(p.changeCarrierTo - 1))
+                call.carrier = p.changeCarrierTo - 1;
+        }
+
+        // The dash after the prefix goes in only when at least two characters follow it.
+        int length = Length(call.dialedNumber);
+        if (best > 0 && best < length - 1 &&
+            (call.isLocal ? options.dashLocal : options.dashToll) &&
+            InsertDash(call.dialedNumber, best)) {
+            ++best;
+            ++length;
+        }
+
+        // The destination: the international code grown digit by digit, never by the
+        // number's last digit; the longest code that exists wins.
+        if (!call.isLocal) {
+            int32_t node = destinationIndex_.Root();
+            for (std::size_t k = 0; k < sizeof(UDPrefix::intlCode) && code[k] != 0; ++k)
+                node = destinationIndex_.Step(node, static_cast<unsigned char>(code[k]));
+            int found = -1;
+            for (int i = best; i <= length && node != DestinationIndex::kNone; ++i) {
+                const int destination = destinationIndex_.Destination(node);
+                if (destination >= 0 &&
+                    static_cast<std::size_t>(destination) < data_.destinations.size()) {
+                    call.destination = destination;
+                    found = i;
+                }
+                if (i < length - 1)
+                    node = destinationIndex_.Step(
+                        node, static_cast<unsigned char>(call.dialedNumber[i]));
+            }
+            if (options.dashCode && call.destination >= 0 && found - best > 0 && found < length)
+                InsertDash(call.dialedNumber, found);
+        }
+    }
+
+    // USA format for every call, incoming ones included.
+    if (options.usaFormat && Length(call.dialedNumber) >= 11 && call.dialedNumber[0] == '1')
+        FormatUsaNumber(call.dialedNumber);
+
+    CalculateCost(call);
+}
+
+}  // namespace korvel

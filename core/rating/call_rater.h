@@ -1,0 +1,51 @@
+#pragma once
+// Rating of calls against the settings database: classification (employee, project, trunk,
+// carrier, contact, call type, destination, dialed-number display) and cost.
+#include "core/calls/call_record.h"
+#include "core/rating/destination_index.h"
+#include "core/rating/prefix_index.h"
+#include "core/rating/rate_clock.h"
+#include "core/settings/user_data.h"
+#include "core/workspace/preferences.h"
+
+namespace korvel {
+
+class CallRater {
+public:
+    // Keeps a reference to data; Rebuild must follow every CUserData::Rebuild before the next
+    // call is rated (the prefix and destination indexes are built from the data).
+    explicit CallRater(const CUserData& data);
+
+    CallRater(const CallRater&) = delete;
+    CallRater& operator=(const CallRater&) = delete;
+
+    void Rebuild();
+
+    // The const members below allocate nothing, touch no QString and keep no state between
+    // calls, so loading may rate calls on several threads at once.
+
+    // Expects a freshly decoded call (no dashes in the dialed number); sets every derived
+    // field and ends with CalculateCost.
+    void ClassifyCall(CallRecord& call, const RatingOptions& options) const;
+    void CalculateCost(CallRecord& call) const;
+
+    // Main-currency amount of one unit of the alternative currency on that date.
+    double ExchangeRateOn(PackedDate date) const;
+    bool IsHoliday(const RateClock& clock) const;
+    // Seconds from the clock to hour:minute of its day; negative when that lies before it.
+    static int SecondsUntil(int hour, int minute, const RateClock& clock);
+
+    // Index into the carrier's prefix set of the prefix that decides a number, -1 none.
+    int FindPrefix(int carrier, const char* number) const;
+
+private:
+    // The first period that applies at the clock, and for how many seconds from there.
+    const UDRatePeriod* PeriodAt(const UDRateBlock& block, const RateClock& clock,
+                                 int64_t& span) const;
+
+    const CUserData& data_;
+    PrefixIndex prefixIndex_[kCarrierCount];
+    DestinationIndex destinationIndex_;
+};
+
+}  // namespace korvel
