@@ -29,12 +29,6 @@ void TrackDates(CallStore& store, const PackedDate& d)
 
 }  // namespace
 
-void SetPeriodToLoadedRange(CallStore& store)
-{
-    store.periodFrom = PackedDateTime{store.earliest, 0, 0};
-    store.periodTo = PackedDateTime{store.latest, 23, 59};
-}
-
 int LoadCallFile(CallStore& store, const QString& path, bool refresh,
                  const CallProcessor& processor, Progress& progress)
 {
@@ -114,7 +108,6 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
             result = kLoadCorrupt;
     }
 
-    SetPeriodToLoadedRange(store);
     progress.End();
     return result;
 }

@@ -29,7 +29,4 @@ enum LoadResult { kLoadOk = 0, kLoadCannotOpen = 1, kLoadCorrupt = 2 };
 int LoadCallFile(CallStore& store, const QString& path, bool refresh,
                  const CallProcessor& processor, Progress& progress);
 
-// Sets the store's filter period to the loaded range: earliest day 00:00 to latest day 23:59.
-void SetPeriodToLoadedRange(CallStore& store);
-
 }  // namespace korvel

@@ -83,8 +83,6 @@ void CallStore::Clear()
     openFiles = 0;
     lastPath.clear();
     recordsRead = 0;
-    periodFrom = {};
-    periodTo = {};
 }
 
 void CallStore::ClearVisible()

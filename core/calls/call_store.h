@@ -48,7 +48,7 @@ public:
     // Returns the new capacity when the arrays grew, 0 when they had room, -1 out of memory.
     int64_t Reserve(uint32_t more);
 
-    // Forgets every call, the visible set, totals, dates, files and the period.
+    // Forgets every call, the visible set, totals, dates and files.
     void Clear();
     // Empties the visible set and its totals; the calls stay.
     void ClearVisible();
@@ -64,8 +64,6 @@ public:
     int openFiles = 0;
     QString lastPath;
     uint32_t recordsRead = 0;  // of lastPath
-    PackedDateTime periodFrom{};
-    PackedDateTime periodTo{};
 
     const CallRecord& Visible(uint32_t row) const { return calls[visible[row]]; }
     // Appends a call to the visible set and adds it to the totals.

@@ -89,8 +89,6 @@ TEST_F(CallLoaderTest, LoadsRatesAndFiltersInFileOrder)
     EXPECT_EQ((std::vector<int>{0, 500, 1000, 1500, 2000, 2500}), progress_.steps);
     EXPECT_EQ((PackedDate{2024, 3, 1}), store_.earliest);
     EXPECT_EQ((PackedDate{2024, 3, 3}), store_.latest);
-    EXPECT_EQ((PackedDateTime{PackedDate{2024, 3, 1}, 0, 0}), store_.periodFrom);
-    EXPECT_EQ((PackedDateTime{PackedDate{2024, 3, 3}, 23, 59}), store_.periodTo);
 }
 
 TEST_F(CallLoaderTest, BadFilesAreRefused)

@@ -1,0 +1,190 @@
+#include "core/workspace/workspace.h"
+
+#include "core/filter/call_filter.h"
+#include "core/platform/profile.h"
+#include "core/platform/progress.h"
+#include "core/resources/command_ids.h"
+#include "core/resources/string_ids.h"
+#include "core/settings/ud_builder.h"
+#include "support/call_file_writer.h"
+#include "support/recording_notifier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace korvel {
+namespace {
+
+using test::MakeFileCall;
+using test::WriteCallFile;
+
+PackedDateTime At(uint8_t day, uint8_t hour, uint8_t minute = 0)
+{
+    return PackedDateTime{PackedDate{2024, 3, day}, hour, minute};
+}
+
+// An office with one carrier: local numbers cost 0.10 a minute, "00" is international.
+class WorkspaceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Calls")));
+        test::UDBuilder b;
+        b.Carrier(0, "Telco")
+            .User(100, "", "Ann", "Sales")
+            .User(101, "", "Bob", "Support")
+            .Trunk(1, 0, "Main")
+            .Prefix(0, "", 0)
+            .Prefix(0, "00", 2, "")
+            .Destination("49", "Germany", "");
+        b.Data().carriers[0].localRate = test::MakeRate(0.10, 60);
+        b.Data().destinations[0].rate[0] = test::MakeRate(1.0, 60);
+        ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
+        ws_.LoadState();
+        ASSERT_TRUE(ws_.LoadSettings());
+    }
+
+    QString CallFile(const char* name, const std::vector<CallFileRecord>& calls)
+    {
+        const QString path = dir_.filePath(QStringLiteral("Calls/") + QString::fromLatin1(name));
+        EXPECT_TRUE(WriteCallFile(path, calls));
+        return path;
+    }
+
+    std::vector<CallFileRecord> Month()
+    {
+        return {
+            MakeFileCall("5551234", 100, 1, At(1, 9), 120),
+            MakeFileCall("0049301234", 101, 1, At(2, 10), 60),
+            MakeFileCall("5550000", 101, 1, At(3, 11), 30, 1),
+            MakeFileCall("5557777", 100, 1, At(4, 12), 600),
+        };
+    }
+
+    QTemporaryDir dir_;
+    Profile profile_{dir_.filePath(QStringLiteral("korvel.ini"))};
+    test::RecordingNotifier notifier_;
+    NullProgress progress_;
+    Workspace ws_{profile_, dir_.path(), notifier_, progress_};
+};
+
+TEST_F(WorkspaceTest, OpensRatesSortsAndTitlesFiles)
+{
+    const QString path = CallFile("2024_03.kvl", Month());
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    EXPECT_EQ(4u, ws_.Store().visibleCount);
+    EXPECT_TRUE(ws_.TitleText().endsWith(QDir::toNativeSeparators(path)));
+    // Sorted by date: the first row is the call of the 1st, a local call of 2 minutes.
+    EXPECT_EQ(120, ws_.Store().Visible(0).duration);
+    EXPECT_DOUBLE_EQ(0.2, ws_.Store().Visible(0).cost);
+    EXPECT_EQ(QStringLiteral("Germany"), ws_.CellText(1, kColDestination));
+    EXPECT_EQ(QStringLiteral("Ann"), ws_.CellText(0, kColEmployee));
+    EXPECT_DOUBLE_EQ(0.2 + 1.0 + 0.0 + 1.0, ws_.Store().totalCost);
+    EXPECT_TRUE(ws_.AutoRefresh());
+
+    const QString second = CallFile("2024_04.kvl", Month());
+    ASSERT_TRUE(ws_.OpenCallFiles({path, second}));
+    EXPECT_EQ(8u, ws_.Store().visibleCount);
+    EXPECT_TRUE(ws_.TitleText().endsWith(QStringLiteral(" - 2 files")));
+    EXPECT_FALSE(ws_.AutoRefresh());
+}
+
+TEST_F(WorkspaceTest, ACorruptFileInTheMiddleClosesEverything)
+{
+    const QString good = CallFile("2024_01.kvl", Month());
+    const QString bad = dir_.filePath(QStringLiteral("Calls/2024_02.kvl"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(65, '\0'));
+    f.close();
+    const QString third = CallFile("2024_03.kvl", Month());
+    EXPECT_FALSE(ws_.OpenCallFiles({good, bad, third}));
+    ASSERT_EQ(1u, notifier_.messages.size());
+    EXPECT_EQ(kStrLoadingFailedCorrupt, notifier_.messages[0].id);
+    EXPECT_EQ(QDir::toNativeSeparators(bad), notifier_.messages[0].args.value(0));
+    EXPECT_EQ(0, ws_.Store().openFiles);
+    EXPECT_EQ(0u, ws_.Store().count);
+    EXPECT_EQ(0u, ws_.Store().visibleCount);
+}
+
+TEST_F(WorkspaceTest, FiltersHideAndUndo)
+{
+    ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
+    CallFilter incomingOnly;
+    ResetFilter(incomingOnly);
+    incomingOnly.outgoing = 0;
+    ws_.TakeEditedFilter(incomingOnly);
+    EXPECT_EQ(1u, ws_.Store().visibleCount);
+    EXPECT_EQ(30, ws_.Store().totalDuration);
+    ws_.UndoFilter();
+    EXPECT_EQ(4u, ws_.Store().visibleCount);
+
+    const uint32_t rows[] = {0, 2};
+    const SelectionSums sums = ws_.SumRows(rows);
+    EXPECT_EQ(2, sums.rows);
+    ws_.HideRows(rows);
+    EXPECT_EQ(2u, ws_.Store().visibleCount);
+    EXPECT_EQ(60 + 600 + 120 + 30 - sums.duration, ws_.Store().totalDuration);
+    EXPECT_TRUE(ws_.Filter().CanUndoFilter());
+    ws_.UndoFilter();
+    EXPECT_EQ(4u, ws_.Store().visibleCount);
+}
+
+TEST_F(WorkspaceTest, RerateGivesWhatLoadingGave)
+{
+    ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
+    const double cost = ws_.Store().totalCost;
+    const QString number = ws_.CellText(1, kColDialedNumber);
+    ws_.ClearCallsList();
+    ws_.RebuildCallsList(true);
+    EXPECT_EQ(4u, ws_.Store().visibleCount);
+    EXPECT_DOUBLE_EQ(cost, ws_.Store().totalCost);
+    EXPECT_EQ(number, ws_.CellText(1, kColDialedNumber));
+}
+
+TEST_F(WorkspaceTest, StatusPanesShowTheSelectionInParentheses)
+{
+    ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
+    const uint32_t one[] = {0};
+    EXPECT_EQ(QStringLiteral("4 calls"), ws_.StatusPaneTexts(ws_.SumRows(one)).calls);
+    const uint32_t three[] = {0, 1, 3};
+    const StatusTexts t = ws_.StatusPaneTexts(ws_.SumRows(three));
+    EXPECT_EQ(QStringLiteral("4 (3) calls"), t.calls);
+    EXPECT_EQ(QStringLiteral("0:13:30 (0:13:00)"), t.duration);
+}
+
+TEST_F(WorkspaceTest, SaveAsRefusesPrimaryFilesAndWritesTheVisibleSet)
+{
+    const QString path = CallFile("2024_03.kvl", Month());
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    EXPECT_FALSE(ws_.SaveCallsAs(path));
+    EXPECT_FALSE(ws_.SaveCallsAs(dir_.filePath(QStringLiteral("Calls/2023_12_31.kvl"))));
+    ASSERT_EQ(2u, notifier_.messages.size());
+    EXPECT_EQ(kStrPrimaryCallFileOverwrite, notifier_.messages[1].id);
+
+    const uint32_t first[] = {0};
+    ws_.HideRows(first);
+    const QString copy = dir_.filePath(QStringLiteral("copy.kvl"));
+    ASSERT_TRUE(ws_.SaveCallsAs(copy));
+    EXPECT_EQ(3 * 64, QFileInfo(copy).size());
+    ASSERT_TRUE(ws_.OpenCallFiles({copy}));
+    EXPECT_EQ(3u, ws_.Store().count);
+    EXPECT_EQ(QStringLiteral("0049301234"),
+              QString::fromLatin1(ws_.Store().calls[0].dialedNumber).remove(QLatin1Char('-')));
+}
+
+TEST_F(WorkspaceTest, AnUnreadableDatabaseIsReported)
+{
+    QFile::remove(dir_.filePath(QStringLiteral("korvel.dat")));
+    Workspace other(profile_, dir_.path(), notifier_, progress_);
+    EXPECT_FALSE(other.LoadSettings());
+    ASSERT_EQ(1u, notifier_.messages.size());
+    EXPECT_EQ(kStrDatabaseMissing, notifier_.messages[0].id);
+}
+
+}  // namespace
+}  // namespace korvel
