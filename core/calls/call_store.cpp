@@ -56,6 +56,7 @@ void RawArray<T>::Free()
 
 template class RawArray<CallRecord>;
 template class RawArray<uint32_t>;
+template class RawArray<uint64_t>;
 
 int64_t CallStore::Reserve(uint32_t more)
 {
@@ -76,6 +77,9 @@ void CallStore::Clear()
 {
     calls.Free();
     visible.Free();
+    sortKeys.Free();
+    sortScratchKeys.Free();
+    sortScratchRows.Free();
     count = 0;
     ClearVisible();
     earliest = {};

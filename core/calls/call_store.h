@@ -65,6 +65,11 @@ public:
     QString lastPath;
     uint32_t recordsRead = 0;  // of lastPath
 
+    // Working memory of sorting, kept between sorts so the pages are not faulted in anew.
+    RawArray<uint64_t> sortKeys;
+    RawArray<uint64_t> sortScratchKeys;
+    RawArray<uint32_t> sortScratchRows;
+
     const CallRecord& Visible(uint32_t row) const { return calls[visible[row]]; }
     // Appends a call to the visible set and adds it to the totals.
     void Show(uint32_t index)

@@ -2,12 +2,15 @@
 
 #include "core/format/calendar.h"
 #include "core/platform/ansi.h"
+#include "core/platform/parallel.h"
 #include "core/platform/profile.h"
 #include "core/settings/user_data.h"
+#include "core/workspace/radix_sort.h"
 
 #include <QCollator>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -22,12 +25,11 @@ int CompareBytes(const char* a, const char* b, std::size_t n)
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-int64_t Minutes(const PackedDateTime& t)
+// Year, month, day, hour, minute compared in that order, whatever values they hold.
+int64_t DateKey(const PackedDateTime& t)
 {
-    return ((((static_cast<int64_t>(t.date.year) * 13 + t.date.month) * 32 + t.date.day) * 24 +
-             t.hour) *
-                60 +
-            t.minute);
+    return (static_cast<int64_t>(t.date.year) << 32) | (int64_t{t.date.month} << 24) |
+           (int64_t{t.date.day} << 16) | (int64_t{t.hour} << 8) | t.minute;
 }
 
 int DestinationKey(const CallRecord& c) { return c.isLocal ? -2 : c.destination; }
@@ -40,7 +42,7 @@ int ComparePartyNames(const CallRecord& a, const CallRecord& b, const QCollator&
 int CompareByType(const CallRecord& a, const CallRecord& b, int type, const QCollator& collator)
 {
     switch (type) {
-    case kColDate: return Sign(Minutes(a.start) - Minutes(b.start));
+    case kColDate: return Sign(DateKey(a.start) - DateKey(b.start));
     case kColTime: return Sign((a.start.hour * 60 + a.start.minute) -
                                (b.start.hour * 60 + b.start.minute));
     case kColExt: return Sign(int64_t{a.extension} - int64_t{b.extension});
@@ -84,7 +86,7 @@ uint64_t NumericKey(const CallRecord& c, int type)
 {
     auto fromSigned = [](int64_t v) { return static_cast<uint64_t>(v) ^ (uint64_t{1} << 63); };
     switch (type) {
-    case kColDate: return fromSigned(Minutes(c.start));
+    case kColDate: return fromSigned(DateKey(c.start));
     case kColTime: return static_cast<uint64_t>(c.start.hour * 60 + c.start.minute);
     case kColExt: return c.extension;
     case kColDestination: return fromSigned(DestinationKey(c));
@@ -192,22 +194,58 @@ void SortVisibleSet(CallStore& store, uint32_t firstNew, const SortKeys& keys,
         std::stable_sort(rows, rows + n, less);
         return;
     }
+    // When both keys' ranges fit one 64-bit number together (dates of a few months and any
+    // index or extension do), a radix sort of packed keys; otherwise a comparison sort.
+    const bool useSecondary = s != p;
+    auto key1 = [&](const CallRecord& c) {
+        const uint64_t k = NumericKey(c, p);
+        return keys.primary.descending ? ~k : k;
+    };
+    auto key2 = [&](const CallRecord& c) -> uint64_t {
+        if (!useSecondary)
+            return 0;
+        const uint64_t k = NumericKey(c, s);
+        return keys.secondary.descending ? ~k : k;
+    };
+    // Gathering the keys reads the calls in visible order, which is random in memory: done on
+    // every thread at once, and only once.
+    if (store.sortKeys.capacity() < n) {
+        const uint32_t capacity = store.calls.capacity();
+        if (!store.sortKeys.Reallocate(capacity, 0) ||
+            !store.sortScratchKeys.Reallocate(capacity, 0) ||
+            !store.sortScratchRows.Reallocate(capacity, 0)) {
+            std::stable_sort(rows, rows + n, less);
+            return;
+        }
+    }
+    uint64_t* const k1 = store.sortKeys.data();
+    uint64_t* const k2 = store.sortScratchKeys.data();
+    ParallelFor(n, 65536, [&](std::size_t b, std::size_t e) {
+        for (std::size_t i = b; i < e; ++i) {
+            const CallRecord& c = calls[rows[i]];
+            k1[i] = key1(c);
+            k2[i] = key2(c);
+        }
+    });
+    const auto [min1, max1] = std::minmax_element(k1, k1 + n);
+    const auto [min2, max2] = std::minmax_element(k2, k2 + n);
+    auto bits = [](uint64_t range) { return range ? 64 - std::countl_zero(range) : 0; };
+    const int bits2 = bits(*max2 - *min2);
+    if (bits(*max1 - *min1) + bits2 <= 64) {
+        const uint64_t low1 = *min1, low2 = *min2;
+        for (uint32_t i = 0; i < n; ++i)
+            k1[i] = (bits2 == 64 ? 0 : (k1[i] - low1) << bits2) | (k2[i] - low2);
+        RadixSortRows(k1, rows, k2, store.sortScratchRows.data(), n);
+        return;
+    }
+
     struct Keyed {
         uint64_t k1, k2;
         uint32_t row;
     };
     std::vector<Keyed> keyed(n);
-    const bool useSecondary = s != p;
-    for (uint32_t i = 0; i < n; ++i) {
-        const CallRecord& c = calls[rows[i]];
-        uint64_t k1 = NumericKey(c, p);
-        uint64_t k2 = useSecondary ? NumericKey(c, s) : 0;
-        if (keys.primary.descending)
-            k1 = ~k1;
-        if (useSecondary && keys.secondary.descending)
-            k2 = ~k2;
-        keyed[i] = {k1, k2, rows[i]};
-    }
+    for (uint32_t i = 0; i < n; ++i)
+        keyed[i] = {k1[i], k2[i], rows[i]};
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
         return x.k1 != y.k1 ? x.k1 < y.k1 : x.k2 < y.k2;
     });

@@ -81,6 +81,8 @@ TEST_F(SortVisibleSetTest, EveryKeyPairSortsByTheComparison)
         {{kColDialedNumber, false}, {kColDate, true}},
         {{kColContact, false}, {kColTime, false}},
         {{kColExt, true}, {kColExt, false}},
+        {{kColCost, true}, {kColTrunk, false}},
+        {{kColDuration, false}, {kColCost, false}},
     };
     for (const auto& p : pairs) {
         const SortKeys keys{p[0], p[1]};

@@ -1,0 +1,208 @@
+// Loading, filtering, sorting and re-rating the calls of a large office (korvel-demo's large
+// profile: 6 carriers x 400 prefixes, 8,000 destinations, 2,000 contacts, 500 employees).
+// Run: build/bin/workspace_bench [--benchmark_filter=...]; set KORVEL_BENCH_10M=1 to add the
+// ten-million-call file (640 MB on disk, about 1.7 GB in memory).
+#include "core/filter/call_filter.h"
+#include "core/platform/ansi.h"
+#include "core/platform/notifier.h"
+#include "core/platform/profile.h"
+#include "core/platform/progress.h"
+#include "core/workspace/workspace.h"
+#include "tools/korvel_demo/demo_home.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace korvel {
+namespace {
+
+struct DemoData {
+    std::unique_ptr<QTemporaryDir> dir;
+    QString callFile;
+};
+
+const DemoData& Demo(uint64_t calls)
+{
+    static std::map<uint64_t, DemoData> cache;
+    auto it = cache.find(calls);
+    if (it != cache.end())
+        return it->second;
+    DemoData data;
+    data.dir = std::make_unique<QTemporaryDir>();
+    DemoOptions options;
+    options.outDir = data.dir->path();
+    options.calls = calls;
+    options.months = 1;
+    options.profile = DemoProfile::Large;
+    options.endYear = 2024;
+    options.endMonth = 3;
+    DemoHomeReport report;
+    if (!WriteDemoHome(options, report) || report.callFiles.empty()) {
+        std::fprintf(stderr, "demo data: %s\n", qPrintable(report.error));
+        std::abort();
+    }
+    data.callFile = report.callFiles.front().path;
+    return cache.emplace(calls, std::move(data)).first->second;
+}
+
+// A workspace over a demo home with its calls loaded.
+struct Loaded {
+    explicit Loaded(uint64_t calls)
+        : demo(Demo(calls)),
+          profile(demo.dir->filePath(QStringLiteral("korvel.ini"))),
+          ws(profile, demo.dir->path(), notifier, progress)
+    {
+        ws.LoadState();
+        if (!ws.LoadSettings() || !ws.OpenCallFiles({demo.callFile}))
+            std::abort();
+        ws.StopAutoRefresh();
+    }
+    const DemoData& demo;
+    Profile profile;
+    SilentNotifier notifier;
+    NullProgress progress;
+    Workspace ws;
+};
+
+long PeakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void BM_ReadFileBytes(benchmark::State& state)
+{
+    const DemoData& demo = Demo(static_cast<uint64_t>(state.range(0)));
+    std::vector<char> buffer(32768 * 64);
+    for (auto _ : state) {
+        QFile f(demo.callFile);
+        if (!f.open(QIODevice::ReadOnly))
+            std::abort();
+        while (f.read(buffer.data(), static_cast<qint64>(buffer.size())) > 0) {
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_OpenAndRate(benchmark::State& state)
+{
+    const auto calls = static_cast<uint64_t>(state.range(0));
+    Loaded loaded(calls);
+    for (auto _ : state) {
+        if (!loaded.ws.OpenCallFiles({loaded.demo.callFile}))
+            std::abort();
+        loaded.ws.StopAutoRefresh();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["bytes_per_call"] =
+        static_cast<double>(PeakResidentKiB()) * 1024.0 / static_cast<double>(calls);
+}
+
+void RunFilter(benchmark::State& state, const CallFilter& filter, Loaded& loaded)
+{
+    for (auto _ : state) {
+        loaded.ws.MutableFilter().SetCurrent(filter);
+        loaded.ws.ApplyFilter(false);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(loaded.ws.Store().count));
+    state.counters["visible"] = loaded.ws.Store().visibleCount;
+}
+
+void BM_ApplyFilterEmployee(benchmark::State& state)
+{
+    Loaded loaded(1000000);
+    const UDUser& user = loaded.ws.UserData().users[loaded.ws.UserData().users.size() / 2];
+    CallFilter filter;
+    ResetFilter(filter);
+    filter.employeeOn = 1;
+    CopyAnsi(filter.employee, user.name);
+    CopyAnsi(filter.department, user.department);
+    RunFilter(state, filter, loaded);
+}
+
+void BM_ApplyFilterDestinationText(benchmark::State& state)
+{
+    Loaded loaded(1000000);
+    CallFilter filter;
+    ResetFilter(filter);
+    filter.destinationOn = 1;
+    CopyAnsi(filter.destination, "Germany - F");
+    RunFilter(state, filter, loaded);
+}
+
+void RunSort(benchmark::State& state, SortKeys keys)
+{
+    Loaded loaded(1000000);
+    SortKeys other;
+    other.primary = {kColDuration, true};
+    for (auto _ : state) {
+        state.PauseTiming();
+        loaded.ws.SetSortKeys(other);
+        state.ResumeTiming();
+        loaded.ws.SetSortKeys(keys);
+    }
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<int64_t>(loaded.ws.Store().visibleCount));
+}
+
+void BM_SortDateThenExt(benchmark::State& state)
+{
+    RunSort(state, SortKeys{{kColDate, false}, {kColExt, false}});
+}
+
+void BM_SortDestination(benchmark::State& state)
+{
+    RunSort(state, SortKeys{{kColDestination, false}, {kColDate, false}});
+}
+
+void BM_Rerate(benchmark::State& state)
+{
+    Loaded loaded(1000000);
+    for (auto _ : state)
+        loaded.ws.RebuildCallsList(true);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(loaded.ws.Store().count));
+}
+
+}  // namespace
+}  // namespace korvel
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    using namespace korvel;
+    benchmark::RegisterBenchmark("ReadFileBytes", BM_ReadFileBytes)->Arg(1000000)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)->Arg(1000000)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (qEnvironmentVariableIntValue("KORVEL_BENCH_10M")) {
+        benchmark::RegisterBenchmark("ReadFileBytes", BM_ReadFileBytes)->Arg(10000000)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)->Arg(10000000)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    }
+    benchmark::RegisterBenchmark("ApplyFilter/employee", BM_ApplyFilterEmployee)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("ApplyFilter/destination_text", BM_ApplyFilterDestinationText)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("SortVisibleSet/date_ext", BM_SortDateThenExt)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("SortVisibleSet/destination", BM_SortDestination)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Rerate", BM_Rerate)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
