@@ -1,0 +1,244 @@
+#include "core/workspace/calls_export.h"
+
+#include "core/platform/profile.h"
+#include "core/platform/progress.h"
+#include "core/resources/string_ids.h"
+#include "core/settings/ud_builder.h"
+#include "core/textio/fake_text_table_dialogs.h"
+#include "core/workspace/workspace.h"
+#include "support/call_file_writer.h"
+#include "support/recording_notifier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace korvel {
+namespace {
+
+using test::MakeFileCall;
+
+class RecordingProgress final : public Progress {
+public:
+    int textId = 0;
+    int total = -1;
+    std::vector<int> steps;
+    int ends = 0;
+    void Begin(int id, int n) override
+    {
+        textId = id;
+        total = n;
+    }
+    bool Step(int position) override
+    {
+        steps.push_back(position);
+        return true;
+    }
+    void End() override { ++ends; }
+};
+
+PackedDateTime At(uint8_t day, uint8_t hour, uint8_t minute = 0)
+{
+    return PackedDateTime{PackedDate{2024, 3, day}, hour, minute};
+}
+
+// Local calls cost 0.10 a minute; Ann has extension 100, Bob 101.
+class CallsExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Calls")));
+        test::UDBuilder b;
+        b.Carrier(0, "Telco")
+            .User(100, "", "Ann", "Sales")
+            .User(101, "", "Bob", "Support")
+            .Trunk(1, 0, "Main")
+            .Prefix(0, "", 0);
+        b.Data().carriers[0].localRate = test::MakeRate(0.10, 60);
+        ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
+        ws_.LoadState();
+        ASSERT_TRUE(ws_.LoadSettings());
+    }
+
+    void Open(std::vector<CallFileRecord> calls)
+    {
+        const QString path = dir_.filePath(QStringLiteral("Calls/2024_03.kvl"));
+        ASSERT_TRUE(test::WriteCallFile(path, calls));
+        ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    }
+
+    void OpenFour()
+    {
+        std::vector<CallFileRecord> calls = {
+            MakeFileCall("5551234", 100, 1, At(1, 9), 120),
+            MakeFileCall("5552222", 101, 1, At(2, 10, 5), 60),
+            MakeFileCall("5553333", 101, 1, At(3, 11), 30),
+            MakeFileCall("5554444", 100, 1, At(4, 12), 600),
+        };
+        calls[0].ringTime = 75;
+        Open(calls);
+    }
+
+    // Exports with only these fields active, in this order.
+    static void OnlyFields(TextTableOptions& o, const std::vector<int>& fields)
+    {
+        std::vector<TextTablePosition> positions;
+        for (const int f : fields)
+            positions.push_back({f, true, 0, 8});
+        for (const TextTablePosition& p : o.positions) {
+            if (std::find(fields.begin(), fields.end(), p.field) == fields.end())
+                positions.push_back({p.field, false, 0, 8});
+        }
+        o.positions = positions;
+    }
+
+    QStringList ExportedLines()
+    {
+        QFile f(outPath_);
+        if (!f.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<missing>")};
+        QStringList lines = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.last().isEmpty());
+        lines.removeLast();
+        return lines;
+    }
+
+    QTemporaryDir dir_;
+    QString outPath_ = dir_.filePath(QStringLiteral("calls.csv"));
+    Profile profile_{dir_.filePath(QStringLiteral("korvel.ini"))};
+    test::RecordingNotifier notifier_;
+    RecordingProgress progress_;
+    Workspace ws_{profile_, dir_.path(), notifier_, progress_};
+    test::FakeTextTableDialogs dialogs_;
+};
+
+TEST_F(CallsExportTest, DefaultsWriteEveryColumnSeparatedInListOrder)
+{
+    OpenFour();
+    progress_ = RecordingProgress();
+    dialogs_.exportPath = outPath_;
+    ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
+
+    ASSERT_EQ(kColumnTypeCount, dialogs_.shownNames.size());
+    EXPECT_EQ(QStringLiteral("Date"), dialogs_.shownNames[0]);
+    EXPECT_EQ(outPath_, profile_.GetString(QStringLiteral("ListCalls"), QStringLiteral("File")));
+    QStringList expected;
+    for (uint32_t row = 0; row < 4; ++row) {
+        QStringList cells;
+        for (int type = 0; type < kColumnTypeCount; ++type)
+            cells << ws_.CellText(row, type);
+        expected << cells.join(QLatin1Char(';'));
+    }
+    EXPECT_EQ(expected, ExportedLines());
+    EXPECT_TRUE(expected[0].startsWith(ws_.CellText(0, kColDate)));
+
+    ASSERT_EQ(1u, notifier_.messages.size());
+    EXPECT_EQ(kStrRecordsExported, notifier_.messages[0].id);
+    EXPECT_EQ(QStringList{"4"}, notifier_.messages[0].args);
+    EXPECT_EQ(kStrProgressExporting, progress_.textId);
+    EXPECT_EQ(4, progress_.total);
+    EXPECT_EQ(std::vector<int>{0}, progress_.steps);
+    EXPECT_EQ(1, progress_.ends);
+}
+
+TEST_F(CallsExportTest, SelectedRecordsOnlyKeepsListOrder)
+{
+    OpenFour();
+    dialogs_.exportPath = outPath_;
+    dialogs_.edit = [](TextTableOptions& o) {
+        o.exportSelected = true;
+        OnlyFields(o, {kColDialedNumber});
+    };
+    const uint32_t selected[] = {3, 0, 1, 99};
+    ASSERT_TRUE(ExportCalls(ws_, dialogs_, selected));
+    EXPECT_EQ((QStringList{ws_.CellText(0, kColDialedNumber), ws_.CellText(1, kColDialedNumber),
+                           ws_.CellText(3, kColDialedNumber)}),
+              ExportedLines());
+    EXPECT_EQ(QStringList{"3"}, notifier_.messages.back().args);
+
+    // Without the option the selection does not matter.
+    dialogs_.edit = [](TextTableOptions& o) { o.exportSelected = false; };
+    ASSERT_TRUE(ExportCalls(ws_, dialogs_, selected));
+    EXPECT_EQ(4, ExportedLines().size());
+}
+
+TEST_F(CallsExportTest, ExcelFriendlyTextsForDateTimeNumberCostAndRingTime)
+{
+    OpenFour();
+    ASSERT_EQ(QStringLiteral("5551234"), ws_.CellText(0, kColDialedNumber));
+    dialogs_.exportPath = outPath_;
+    const std::vector<int> fields = {kColDate, kColTime, kColDialedNumber, kColCost,
+                                     kColRingtime, kColEmployee};
+    dialogs_.edit = [&](TextTableOptions& o) {
+        o.excelFriendly = true;
+        OnlyFields(o, fields);
+    };
+    ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
+    const QStringList lines = ExportedLines();
+    ASSERT_EQ(4, lines.size());
+    EXPECT_EQ(QStringLiteral("03/01/24;09:00;5551234") + QChar(0xA0) +
+                  QStringLiteral(";0.20;0:01:15;Ann"),
+              lines[0]);
+    EXPECT_EQ(QStringLiteral("03/02/24;10:05;5552222") + QChar(0xA0) +
+                  QStringLiteral(";0.10;0:00:00;Bob"),
+              lines[1]);
+
+    // The list's own texts in the plain format.
+    dialogs_.edit = [&](TextTableOptions& o) {
+        o.excelFriendly = false;
+        OnlyFields(o, fields);
+    };
+    ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
+    QStringList cells;
+    for (const int type : fields)
+        cells << ws_.CellText(0, type);
+    EXPECT_EQ(cells.join(QLatin1Char(';')), ExportedLines()[0]);
+    EXPECT_NE(ExportedLines()[0], lines[0]);
+}
+
+TEST_F(CallsExportTest, FixedWidthAlignsByTheColumnsAlignment)
+{
+    OpenFour();
+    dialogs_.exportPath = outPath_;
+    dialogs_.edit = [](TextTableOptions& o) {
+        o.separatorType = kSeparatorFixedWidth;
+        OnlyFields(o, {kColExt, kColEmployee});
+        o.positions[0].size = 5;
+        o.positions[1].size = 5;
+    };
+    ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
+    EXPECT_EQ(QStringLiteral("  100 Ann   "), ExportedLines()[0]);
+}
+
+TEST_F(CallsExportTest, NothingHappensWithoutVisibleCallsOrAfterCancel)
+{
+    dialogs_.exportPath = outPath_;
+    EXPECT_FALSE(ExportCalls(ws_, dialogs_, {}));
+    EXPECT_TRUE(dialogs_.steps.isEmpty());
+
+    OpenFour();
+    progress_ = RecordingProgress();
+    dialogs_.acceptOptions = false;
+    EXPECT_FALSE(ExportCalls(ws_, dialogs_, {}));
+    EXPECT_FALSE(QFile::exists(outPath_));
+    EXPECT_TRUE(notifier_.messages.empty());
+    EXPECT_EQ(-1, progress_.total);
+}
+
+TEST_F(CallsExportTest, ProgressStepsEvery500Rows)
+{
+    Open(test::MakeFileCalls(1001));
+    ASSERT_EQ(1001u, ws_.Store().visibleCount);
+    progress_ = RecordingProgress();
+    dialogs_.exportPath = outPath_;
+    ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
+    EXPECT_EQ(1001, progress_.total);
+    EXPECT_EQ((std::vector<int>{0, 500, 1000}), progress_.steps);
+    EXPECT_EQ(1001, ExportedLines().size());
+}
+
+}  // namespace
+}  // namespace korvel
