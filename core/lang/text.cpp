@@ -1,11 +1,15 @@
 #include "core/lang/text.h"
 
+#include "core/lang/catalog_keys.h"
+#include "core/lang/translations.h"
 #include "core/resources/string_table.h"
 
 namespace korvel {
 
 QString LoadText(int id)
 {
+    if (std::optional<QString> text = Translate(StringKey(id)))
+        return *std::move(text);
     return BuiltInText(id);
 }
 
@@ -26,6 +30,11 @@ QString FormatText(int id, const QStringList& args)
         out += c;
     }
     return out;
+}
+
+void ShowMessage(Notifier& notifier, int id, MessageIcon icon, const QStringList& args)
+{
+    notifier.ShowMessage(id, args, icon);
 }
 
 }  // namespace korvel
