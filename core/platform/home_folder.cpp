@@ -40,6 +40,27 @@ bool SeedHomeFolder(const QString& home, const QString& shippedData)
     return ok;
 }
 
+bool CopyShippedData(const QString& programFolder, const QString& home)
+{
+    bool ok = true;
+    const QDir from(programFolder);
+    auto copyFile = [&](const QString& relative) {
+        const QString to = home + QLatin1Char('/') + relative;
+        if (QFileInfo::exists(to))
+            return;
+        ok = QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from.filePath(relative), to) && ok;
+    };
+    for (const QString& name :
+         from.entryList({QStringLiteral("*.lna"), QStringLiteral("*.lng")}, QDir::Files))
+        copyFile(name);
+    for (const QString& folder : {QStringLiteral("Reports"), QStringLiteral("Help")}) {
+        QDirIterator it(from.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            copyFile(from.relativeFilePath(it.next()));
+    }
+    return ok;
+}
+
 QString HomeFolder()
 {
     static const QString home = [] {

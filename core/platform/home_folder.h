@@ -17,4 +17,8 @@ QString ChooseHomeFolder(const QString& envHome, const QString& programFolder,
 // never overwritten. Returns false when something could not be copied.
 bool SeedHomeFolder(const QString& home, const QString& shippedData);
 
+// Copies the shipped data that a program folder holds (the base catalogue, translations,
+// Reports/ and Help/) into a home folder, leaving files that are already there.
+bool CopyShippedData(const QString& programFolder, const QString& home);
+
 }  // namespace korvel

@@ -1,6 +1,7 @@
 // korvel-demo: writes a demo home folder (settings database and call files).
 #include "tools/korvel_demo/demo_home.h"
 #include "tools/korvel_demo/demo_options.h"
+#include "core/platform/home_folder.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -31,6 +32,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "korvel-demo: %s\n", qPrintable(report.error));
         return 1;
     }
+    // The language files and report templates built beside this program make the demo
+    // folder a complete home folder.
+    if (!CopyShippedData(QCoreApplication::applicationDirPath(), parsed.options.outDir))
+        std::fprintf(stderr, "korvel-demo: some shipped files could not be copied\n");
     std::printf("korvel.dat: %d carriers, %d prefixes, %d destinations, %d employees, "
                 "%d trunks, %d contacts, %d projects (%.2f s)\n",
                 report.carriers, report.prefixes, report.destinations, report.employees,

@@ -41,5 +41,20 @@ TEST(HomeFolder, SeedingCopiesMissingFilesOnly)
     EXPECT_EQ(QByteArray("mine"), mine.readAll());
 }
 
+TEST(HomeFolder, ShippedDataIsCopiedWithoutTheProgramFiles)
+{
+    QTemporaryDir program, home;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Reports")));
+    for (const char* name : {"korvel.lna", "Deutsch.lng", "Reports/calls.xml", "korvel-task"}) {
+        QFile f(program.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    EXPECT_TRUE(CopyShippedData(program.path(), home.path()));
+    for (const char* name : {"korvel.lna", "Deutsch.lng", "Reports/calls.xml"})
+        EXPECT_TRUE(QFile::exists(home.filePath(QString::fromLatin1(name)))) << name;
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("korvel-task"))));
+}
+
 }  // namespace
 }  // namespace korvel
