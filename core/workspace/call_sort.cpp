@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace korvel {
@@ -113,6 +116,168 @@ uint64_t NumericKey(const CallRecord& c, int type)
     }
 }
 
+// Sorts slices on every thread, then merges them pairwise.
+template <typename T, typename Less>
+void ParallelSort(std::vector<T>& items, Less less)
+{
+    const std::size_t n = items.size();
+    const std::size_t slices = std::min<std::size_t>(
+        static_cast<std::size_t>(ParallelThreads()), std::max<std::size_t>(1, n / 16384));
+    if (slices < 2) {
+        std::sort(items.begin(), items.end(), less);
+        return;
+    }
+    std::vector<std::size_t> bounds(slices + 1);
+    for (std::size_t i = 0; i <= slices; ++i)
+        bounds[i] = n * i / slices;
+    ParallelFor(slices, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t i = b; i < e; ++i)
+            std::sort(items.begin() + static_cast<std::ptrdiff_t>(bounds[i]),
+                      items.begin() + static_cast<std::ptrdiff_t>(bounds[i + 1]), less);
+    });
+    for (std::size_t width = 1; width < slices; width *= 2) {
+        const std::size_t pairs = (slices + 2 * width - 1) / (2 * width);
+        ParallelFor(pairs, 1, [&](std::size_t b, std::size_t e) {
+            for (std::size_t pair = b; pair < e; ++pair) {
+                const std::size_t first = pair * 2 * width;
+                const std::size_t middle = std::min(first + width, slices);
+                const std::size_t last = std::min(first + 2 * width, slices);
+                if (middle < last)
+                    std::inplace_merge(items.begin() + static_cast<std::ptrdiff_t>(bounds[first]),
+                                       items.begin() + static_cast<std::ptrdiff_t>(bounds[middle]),
+                                       items.begin() + static_cast<std::ptrdiff_t>(bounds[last]),
+                                       less);
+            }
+        });
+    }
+}
+
+// Two 64-bit words that order a call by a column type as CompareByType does: texts as their
+// first 16 bytes in big-endian words, numbers in the first word. Dialed numbers can be longer;
+// their bytes 16..31 are compared when the words agree.
+struct WordKey {
+    uint64_t w[2] = {};
+};
+
+uint64_t BigEndianWord(const char* bytes, std::size_t length)
+{
+    uint64_t w = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        w = (w << 8) | (i < length ? static_cast<unsigned char>(bytes[i]) : 0u);
+    return w;
+}
+
+WordKey TextWords(const char* text, std::size_t size)
+{
+    const std::size_t length = strnlen(text, size);
+    WordKey k;
+    for (std::size_t i = 0; i < 2 && 8 * i < length; ++i)
+        k.w[i] = BigEndianWord(text + 8 * i, length - 8 * i);
+    return k;
+}
+
+// Ranks of the callers' own names under the collation, for calls without a contact.
+class PartyRanks {
+public:
+    PartyRanks(const CallRecord* calls, const uint32_t* rows, uint32_t n,
+               const QCollator& collator)
+    {
+        for (uint32_t i = 0; i < n; ++i) {
+            const CallRecord& c = calls[rows[i]];
+            if (c.contact == -1)
+                ranks_.emplace(Name(c), 0);
+        }
+        std::vector<std::pair<QString, std::string>> names;
+        names.reserve(ranks_.size());
+        for (const auto& entry : ranks_)
+            names.emplace_back(AnsiToQString(entry.first.data(), entry.first.size()),
+                               entry.first);
+        std::sort(names.begin(), names.end(), [&](const auto& a, const auto& b) {
+            return collator.compare(a.first, b.first) < 0;
+        });
+        uint32_t rank = 0;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (i > 0 && collator.compare(names[i - 1].first, names[i].first) != 0)
+                ++rank;
+            ranks_[names[i].second] = rank;
+        }
+    }
+    uint32_t Rank(const CallRecord& c) const { return ranks_.at(Name(c)); }
+
+private:
+    static std::string Name(const CallRecord& c)
+    {
+        return std::string(c.partyName, strnlen(c.partyName, sizeof c.partyName));
+    }
+    std::unordered_map<std::string, uint32_t> ranks_;
+};
+
+WordKey TypeWords(const CallRecord& c, int type, const PartyRanks* ranks)
+{
+    switch (type) {
+    case kColDialedNumber: return TextWords(c.dialedNumber, sizeof c.dialedNumber);
+    case kColAcc: return TextWords(c.accountCode, sizeof c.accountCode);
+    case kColContact:
+        return {{static_cast<uint64_t>(static_cast<int64_t>(c.contact) + 1),
+                 c.contact == -1 && ranks ? ranks->Rank(c) : 0u}};
+    default: return {{NumericKey(c, type)}};
+    }
+}
+
+// Sorting when a key is a text: the keys become words, compared as numbers.
+void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
+                    const QCollator& collator)
+{
+    const uint32_t n = store.visibleCount;
+    uint32_t* const rows = store.visible.data();
+    const CallRecord* const calls = store.calls.data();
+    const bool useSecondary = s != p;
+    std::unique_ptr<PartyRanks> ranks;
+    if (p == kColContact || (useSecondary && s == kColContact))
+        ranks = std::make_unique<PartyRanks>(calls, rows, n, collator);
+
+    struct Keyed {
+        WordKey k1, k2;
+        uint32_t row;
+    };
+    std::vector<Keyed> keyed(n);
+    auto words = [&](const CallRecord& c, int type, bool descending) {
+        WordKey k = TypeWords(c, type, ranks.get());
+        if (descending)
+            for (uint64_t& w : k.w)
+                w = ~w;
+        return k;
+    };
+    ParallelFor(n, 65536, [&](std::size_t b, std::size_t e) {
+        for (std::size_t i = b; i < e; ++i) {
+            const CallRecord& c = calls[rows[i]];
+            keyed[i].k1 = words(c, p, keys.primary.descending);
+            keyed[i].k2 = useSecondary ? words(c, s, keys.secondary.descending) : WordKey{};
+            keyed[i].row = rows[i];
+        }
+    });
+    auto tail = [&](uint32_t a, uint32_t b, bool descending) {
+        const int r = std::strncmp(calls[a].dialedNumber + 16, calls[b].dialedNumber + 16, 16);
+        return descending ? -r : r;
+    };
+    ParallelSort(keyed, [&](const Keyed& x, const Keyed& y) {
+        for (int i = 0; i < 2; ++i)
+            if (x.k1.w[i] != y.k1.w[i])
+                return x.k1.w[i] < y.k1.w[i];
+        if (p == kColDialedNumber)
+            if (const int r = tail(x.row, y.row, keys.primary.descending))
+                return r < 0;
+        for (int i = 0; i < 2; ++i)
+            if (x.k2.w[i] != y.k2.w[i])
+                return x.k2.w[i] < y.k2.w[i];
+        if (useSecondary && s == kColDialedNumber)
+            return tail(x.row, y.row, keys.secondary.descending) < 0;
+        return false;
+    });
+    for (uint32_t i = 0; i < n; ++i)
+        rows[i] = keyed[i].row;
+}
+
 int ValidType(int type) { return type >= 0 && type < kColumnTypeCount ? type : 0; }
 
 }  // namespace
@@ -189,9 +354,7 @@ void SortVisibleSet(CallStore& store, uint32_t firstNew, const SortKeys& keys,
     const int p = ValidType(keys.primary.type);
     const int s = ValidType(keys.secondary.type);
     if (!HasNumericKey(p) || (s != p && !HasNumericKey(s))) {
-        // The cost comparison is not transitive (a cent's tolerance); a merge sort stays
-        // inside the array whatever the comparison says.
-        std::stable_sort(rows, rows + n, less);
+        SortByTextKeys(store, keys, p, s, collator);
         return;
     }
     // When both keys' ranges fit one 64-bit number together (dates of a few months and any
