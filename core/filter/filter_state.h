@@ -52,6 +52,8 @@ public:
     void SetDefaultFilterName(const QString& name) { defaultName_ = name; }
 
     const FilterPeriod& Period() const { return period_; }
+    // A task states its own period.
+    void SetPeriod(const FilterPeriod& period) { period_ = period; }
 
     // Makes the current filter effective: the active flag is recomputed, hidden records are
     // forgotten, an active filter gets a history entry when pushHistory and calls are loaded,

@@ -1,0 +1,558 @@
+#include "core/reports/report_evaluator.h"
+
+#include "core/platform/ansi.h"
+#include "core/platform/progress.h"
+#include "core/reports/report_exception.h"
+#include "core/reports/report_renderer.h"
+#include "core/reports/report_sort.h"
+#include "core/settings/user_data.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace korvel {
+namespace {
+
+using Segment = ReportOutput::Segment;
+
+// The list column a field sorts and compares as.
+int ColumnOf(int field)
+{
+    switch (field) {
+    case kFieldListExt: return kColExt;
+    case kFieldListAcc: return kColAcc;
+    case kFieldListTrunk: return kColTrunk;
+    default: return field;
+    }
+}
+
+bool IsEnumerated(int field)
+{
+    switch (field) {
+    case kFieldTime:
+    case kFieldEmployee:
+    case kFieldDepartment:
+    case kFieldGroup:
+    case kFieldDirection:
+    case kFieldType:
+    case kFieldCarrier:
+    case kFieldListExt:
+    case kFieldListAcc:
+    case kFieldListTrunk:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Keys that do not come in the order of the sorted calls: each run is searched for anew.
+bool SearchesEachKey(int field)
+{
+    return field == kFieldListExt || field == kFieldListAcc || field == kFieldListTrunk;
+}
+
+int Sign(int64_t d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+uint64_t FromSigned(int64_t v) { return static_cast<uint64_t>(v) ^ (uint64_t{1} << 63); }
+
+// Enumerated fields whose sort key is equal exactly for the calls of one key, so the runs can
+// be found on the keys and keep the order the calls came in.
+bool HasRunKey(int field)
+{
+    switch (field) {
+    case kFieldEmployee:
+    case kFieldDepartment:
+    case kFieldGroup:
+    case kFieldDirection:
+    case kFieldType:
+    case kFieldCarrier:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SameOrder(const SortKeys& a, const SortKeys& b)
+{
+    if (a.primary.type != b.primary.type || a.primary.descending != b.primary.descending)
+        return false;
+    const bool aSecond = a.secondary.type != a.primary.type;
+    const bool bSecond = b.secondary.type != b.primary.type;
+    if (aSecond != bSecond)
+        return false;
+    return !aSecond || (a.secondary.type == b.secondary.type &&
+                        a.secondary.descending == b.secondary.descending);
+}
+
+void ResetAccumulator(CallRecord& k)
+{
+    std::memset(&k, 0, sizeof k);
+    k.employee = k.trunkIndex = k.destination = k.contact = k.carrier = k.department =
+        k.project = -1;
+    k.direction = static_cast<uint32_t>(-1);
+    k.callType = -1;
+    k.start.hour = 255;  // the first hour key is 0
+}
+
+class Evaluator {
+public:
+    Evaluator(const ReportEnvironment& env, ReportRenderer& renderer, ReportOutput& output,
+              uint32_t total)
+        : env_(env),
+          ud_(env.text.userData),
+          renderer_(renderer),
+          bytes_(output.bytes),
+          sorter_(env.calls, env.collator),
+          total_(total)
+    {
+        BuildRanks();
+        // Sized once: frames hold references into these while deeper frames run.
+        lists_.resize(kMaxGroupDepth + 2);
+        keys_.resize(kMaxGroupDepth + 2);
+        childOutput_.resize(kMaxGroupDepth + 2);
+    }
+
+    // inputOrder: the order input is known to be in, or null.
+    int Evaluate(const CompiledElement& e, std::span<const uint32_t> input,
+                 const SortKeys* inputOrder, CallRecord& k, std::vector<Segment>& segments,
+                 int depth);
+
+private:
+    struct Restrictions {
+        int department = -1;
+        int carrier = -1;
+        int trunkGroup = -1;  // a trunk record index
+    };
+
+    void BuildRanks();
+    bool AdvanceKey(int field, CallRecord& k, int& key, int& lastTaken, bool first);
+    static int CompareWithKey(int field, const CallRecord& c, const CallRecord& k);
+    uint64_t RunKey(int field, const CallRecord& c) const;
+    void SortByGroupField(std::vector<uint32_t>& list, int field, std::vector<uint64_t>& keys);
+    // Counts work; every 500 units the progress advances and may cancel.
+    void Step(uint64_t units)
+    {
+        units_ += units;
+        if (units_ >= nextStep_)
+            Advance();
+    }
+    void Advance();
+    void Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
+                std::vector<Segment>& segments);
+
+    qsizetype Size() const { return static_cast<qsizetype>(bytes_.size()); }
+    void Truncate(qsizetype size) { bytes_.truncate(static_cast<std::size_t>(size)); }
+
+    static void Push(std::vector<Segment>& segments, qsizetype from, qsizetype to)
+    {
+        if (to <= from)
+            return;
+        if (!segments.empty() && segments.back().first + segments.back().second == from)
+            segments.back().second += to - from;
+        else
+            segments.emplace_back(from, to - from);
+    }
+
+    const ReportEnvironment& env_;
+    const CUserData& ud_;
+    ReportRenderer& renderer_;
+    ReportBuffer& bytes_;
+    CallSliceSorter sorter_;
+    uint32_t total_;
+    Restrictions restrictions_;
+    std::vector<int> employeeRank_;  // equal for records of one name and department
+    std::vector<int> groupRank_;     // equal for trunks of one group name
+    std::vector<std::vector<uint32_t>> lists_;                    // per depth
+    std::vector<std::vector<uint64_t>> keys_;                     // per depth, as lists_
+    std::vector<std::vector<std::vector<Segment>>> childOutput_;  // per depth, per child
+    uint64_t units_ = 0;
+    uint64_t nextStep_ = 1;  // the first group already looks for Escape
+    int rendered_ = 0;
+};
+
+void Evaluator::BuildRanks()
+{
+    const QCollator& collator = env_.collator;
+    employeeRank_.resize(ud_.users.size());
+    for (std::size_t i = 0; i < ud_.users.size(); ++i) {
+        const UDUser& u = ud_.users[i];
+        bool same = false;
+        if (i > 0) {
+            const UDUser& prev = ud_.users[i - 1];
+            same = collator.compare(AnsiToQString(u.name), AnsiToQString(prev.name)) == 0 &&
+                   collator.compare(AnsiToQString(u.department),
+                                    AnsiToQString(prev.department)) == 0;
+        }
+        employeeRank_[i] = i == 0 ? 0 : employeeRank_[i - 1] + (same ? 0 : 1);
+    }
+    groupRank_.resize(ud_.trunks.size());
+    for (std::size_t i = 0; i < ud_.trunks.size(); ++i) {
+        const bool same = i > 0 && collator.compare(AnsiToQString(ud_.trunks[i].group),
+                                                    AnsiToQString(ud_.trunks[i - 1].group)) == 0;
+        groupRank_[i] = i == 0 ? 0 : groupRank_[i - 1] + (same ? 0 : 1);
+    }
+}
+
+void Evaluator::Advance()
+{
+    nextStep_ = units_ + 500;
+    const int position = std::min(rendered_, static_cast<int>(total_));
+    if (env_.progress && !env_.progress->Step(position))
+        throw CReportException(kTemplateCancelled, QString());
+}
+
+void Evaluator::Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
+                       std::vector<Segment>& segments)
+{
+    const qsizetype from = Size();
+    renderer_.RenderPiece(piece, record, total, index, bytes_);
+    Push(segments, from, Size());
+}
+
+bool Evaluator::AdvanceKey(int field, CallRecord& k, int& key, int& lastTaken, bool first)
+{
+    key = first ? 0 : key + 1;
+    const int users = static_cast<int>(ud_.users.size());
+    const int trunks = static_cast<int>(ud_.trunks.size());
+    switch (field) {
+    case kFieldTime:
+        if (key > 23)
+            return false;
+        k.start.hour = static_cast<uint8_t>(key);
+        return true;
+    case kFieldEmployee:
+    case kFieldListExt:
+    case kFieldListAcc:
+        for (; key < users; ++key) {
+            const UDUser& u = ud_.users[key];
+            if (restrictions_.department >= 0 &&
+                ud_.EmployeeDepartment(key) != restrictions_.department)
+                continue;
+            if (field == kFieldListExt && u.extension == kNoExtension)
+                continue;
+            if (field == kFieldListAcc && u.accountCode[0] == 0)
+                continue;
+            // One group per name and department, even for several records (extensions).
+            if (field == kFieldEmployee && lastTaken >= 0 &&
+                employeeRank_[key] == employeeRank_[lastTaken])
+                continue;
+            lastTaken = key;
+            k.employee = key;
+            k.extension = u.extension;
+            CopyAnsi(k.accountCode, sizeof k.accountCode, u.accountCode, sizeof u.accountCode);
+            k.department = restrictions_.department;
+            return true;
+        }
+        return false;
+    case kFieldDepartment:
+        if (key >= static_cast<int>(ud_.Departments().size()))
+            return false;
+        k.department = key;
+        restrictions_.department = key;
+        return true;
+    case kFieldGroup:
+    case kFieldListTrunk:
+        for (; key < trunks; ++key) {
+            const UDTrunk& t = ud_.trunks[key];
+            if (restrictions_.carrier >= 0 && t.carrier != restrictions_.carrier)
+                continue;
+            if (field == kFieldGroup && lastTaken >= 0 && groupRank_[key] == groupRank_[lastTaken])
+                continue;
+            if (field == kFieldListTrunk && restrictions_.trunkGroup >= 0 &&
+                restrictions_.trunkGroup < trunks &&
+                groupRank_[key] != groupRank_[restrictions_.trunkGroup])
+                continue;
+            lastTaken = key;
+            k.trunkIndex = key;
+            k.trunk = t.trunk;
+            if (field == kFieldGroup)
+                restrictions_.trunkGroup = key;
+            return true;
+        }
+        return false;
+    case kFieldDirection:
+        if (key > 1)
+            return false;
+        k.direction = static_cast<uint32_t>(key);
+        return true;
+    case kFieldType:
+        if (key > 6)
+            return false;
+        k.callType = key;
+        return true;
+    case kFieldCarrier:
+        while (key > 0 && key < kCarrierCount && ud_.carriers[key].name[0] == 0)
+            ++key;
+        if (key >= kCarrierCount)
+            return false;
+        k.carrier = key;
+        restrictions_.carrier = key;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The enumerated fields without a run key: a call against the current key.
+int Evaluator::CompareWithKey(int field, const CallRecord& c, const CallRecord& k)
+{
+    switch (field) {
+    case kFieldTime: return Sign(int{c.start.hour} - int{k.start.hour});
+    case kFieldListExt: return Sign(int64_t{c.extension} - int64_t{k.extension});
+    case kFieldListAcc: return Sign(std::strncmp(c.accountCode, k.accountCode, 16));
+    case kFieldListTrunk: return Sign(int64_t{c.trunk} - int64_t{k.trunk});
+    default: return 0;
+    }
+}
+
+uint64_t Evaluator::RunKey(int field, const CallRecord& c) const
+{
+    switch (field) {
+    case kFieldEmployee:
+        // Names rank by the collation, so the order is the one the key comparison walks in.
+        if (c.employee >= 0 && static_cast<std::size_t>(c.employee) < employeeRank_.size())
+            return (uint64_t{1} << 32) + static_cast<uint64_t>(employeeRank_[c.employee]);
+        return static_cast<uint32_t>(c.employee + 1);
+    case kFieldGroup:
+        if (c.trunkIndex >= 0 && static_cast<std::size_t>(c.trunkIndex) < groupRank_.size())
+            return (uint64_t{1} << 32) + static_cast<uint64_t>(groupRank_[c.trunkIndex]);
+        return static_cast<uint32_t>(c.trunkIndex + 1);
+    case kFieldDepartment: return FromSigned(c.department);
+    case kFieldDirection: return c.direction;
+    case kFieldType: return FromSigned(c.callType);
+    case kFieldCarrier: return FromSigned(c.carrier);
+    default: return 0;
+    }
+}
+
+void Evaluator::SortByGroupField(std::vector<uint32_t>& list, int field,
+                                 std::vector<uint64_t>& keys)
+{
+    const uint32_t n = static_cast<uint32_t>(list.size());
+    if (HasRunKey(field)) {
+        sorter_.SortByKey(
+            list.data(), n, [&](const CallRecord& c) { return RunKey(field, c); },
+            SortKeyOffset(field == kFieldGroup ? kColTrunkGroup : field), keys);
+        return;
+    }
+    const int column = ColumnOf(field);
+    sorter_.Sort(list.data(), n, SortKeys{{column, false}, {column, false}});
+}
+
+int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> input,
+                        const SortKeys* inputOrder, CallRecord& k,
+                        std::vector<Segment>& segments, int depth)
+{
+    const CallRecord* const calls = env_.calls;
+    // 1. Selection and the order of the group field.
+    std::vector<uint32_t>& list = lists_[depth];
+    list.clear();
+    if (!input.empty() && e.filter.Active()) {
+        for (std::size_t i = 0; i < input.size(); ++i)
+            if (ElementFilterPasses(e.filter, calls[input[i]], static_cast<uint32_t>(i), ud_))
+                list.push_back(input[i]);
+    } else {
+        list.assign(input.begin(), input.end());
+    }
+    const int g = e.groupField;
+    std::vector<uint64_t>& keys = keys_[depth];
+    keys.clear();
+    if (!list.empty() && g != kFieldNone)
+        SortByGroupField(list, g, keys);
+    const bool keyed = HasRunKey(g) && keys.size() == list.size();
+    // Runs of equal keys keep the order of the input.
+    const SortKeys* runKnown = g == kFieldNone || HasRunKey(g) ? inputOrder : nullptr;
+
+    const Restrictions saved = restrictions_;
+    const bool enumerated = IsEnumerated(g);
+    ResetAccumulator(k);
+    int key = 0;
+    int lastTaken = -1;
+    if (enumerated && !AdvanceKey(g, k, key, lastTaken, true)) {
+        restrictions_ = saved;
+        return 0;
+    }
+
+    const SortKeys runOrder =
+        e.sortField == kFieldNone
+            ? env_.listSort
+            : SortKeys{{ColumnOf(e.sortField), e.reverse}, {ColumnOf(e.sortField), e.reverse}};
+    const std::size_t n = list.size();
+    std::size_t pos = 0;
+    int count = 0;
+    int groupNumber = 0;
+    auto& children = childOutput_[depth];
+    if (children.size() < e.groups.size())
+        children.resize(e.groups.size());
+
+    for (;;) {
+        // 5.1 The run.
+        std::size_t runStart = 0, runEnd = n;
+        if (g == kFieldNone) {
+        } else if (!enumerated) {
+            if (pos >= n)
+                break;
+            runStart = pos;
+            runEnd = pos + 1;
+            while (runEnd < n && !GroupChanged(env_.text, calls[list[runEnd]],
+                                               calls[list[runEnd - 1]], ColumnOf(g),
+                                               env_.collator))
+                ++runEnd;
+        } else if (SearchesEachKey(g)) {
+            auto below = [&](uint32_t c) { return CompareWithKey(g, calls[c], k) < 0; };
+            auto notAbove = [&](uint32_t c) { return CompareWithKey(g, calls[c], k) <= 0; };
+            runStart = std::partition_point(list.begin(), list.end(), below) - list.begin();
+            runEnd = std::partition_point(list.begin() + runStart, list.end(), notAbove) -
+                     list.begin();
+        } else if (keyed) {
+            const uint64_t wanted = RunKey(g, k);
+            while (pos < n && keys[pos] < wanted)
+                ++pos;
+            runStart = pos;
+            while (pos < n && keys[pos] == wanted)
+                ++pos;
+            runEnd = pos;
+        } else {
+            while (pos < n && CompareWithKey(g, calls[list[pos]], k) < 0)
+                ++pos;
+            runStart = pos;
+            while (pos < n && CompareWithKey(g, calls[list[pos]], k) == 0)
+                ++pos;
+            runEnd = pos;
+        }
+        // 5.2 Escape.
+        Step(1);
+        // 5.3 Order of the run.
+        uint32_t* const run = list.data() + runStart;
+        const uint32_t runSize = static_cast<uint32_t>(runEnd - runStart);
+        if (!runKnown || !SameOrder(*runKnown, runOrder))
+            sorter_.Sort(run, runSize, runOrder);
+        // 5.4 The group record.
+        CallRecord o = runSize > 0 ? calls[run[0]] : k;
+        o.duration = 0;
+        o.cost = 0;
+        int groupCount = 0;
+        const qsizetype mark = Size();
+        auto shown = [&] {
+            return (!e.notEmpty || groupCount > 0) && (e.minTotal == 0 || groupCount >= e.minTotal) &&
+                   (e.minDuration == 0 || o.duration >= e.minDuration) &&
+                   (e.minCost == 0 || o.cost >= static_cast<double>(e.minCost));
+        };
+        if (!e.groups.empty()) {
+            // 5.5 Group children.
+            for (std::size_t i = 0; i < e.groups.size(); ++i) {
+                children[i].clear();
+                CallRecord k2;
+                groupCount += Evaluate(e.groups[i], std::span<const uint32_t>(run, runSize),
+                                       &runOrder, k2, children[i], depth + 1);
+                o.duration = static_cast<int32_t>(static_cast<uint32_t>(o.duration) +
+                                                  static_cast<uint32_t>(k2.duration));
+                o.cost += k2.cost;
+            }
+            if (shown()) {
+                ++groupNumber;
+                for (std::size_t i = 0; i < e.pieces.size(); ++i) {
+                    Render(e.pieces[i], o, groupCount, groupNumber, segments);
+                    if (i < e.groups.size())
+                        for (const Segment& s : children[i])
+                            Push(segments, s.first, s.first + s.second);
+                }
+            } else {
+                Truncate(mark);
+            }
+        } else {
+            // 5.6 Record children.
+            int recordNumber = 0;
+            for (uint32_t p = 0; p < runSize; ++p) {
+                if (p + 8 < runSize)
+                    PrefetchCall(calls + run[p + 8]);
+                const CallRecord& call = calls[run[p]];
+                for (const CompiledRecord& r : e.records) {
+                    if (!ElementFilterPasses(r.filter, call, p, ud_))
+                        continue;
+                    renderer_.RenderPiece(r.piece, call, 0, ++recordNumber, bytes_);
+                    o.duration = static_cast<int32_t>(static_cast<uint32_t>(o.duration) +
+                                                      static_cast<uint32_t>(call.duration));
+                    o.cost += call.cost;
+                    ++groupCount;
+                    ++rendered_;
+                    break;
+                }
+                Step(1);
+            }
+            const qsizetype recordsEnd = Size();
+            if (shown()) {
+                ++groupNumber;
+                Render(e.pieces[0], o, groupCount, groupNumber, segments);
+                Push(segments, mark, recordsEnd);
+                for (std::size_t i = 1; i < e.pieces.size(); ++i)
+                    Render(e.pieces[i], o, groupCount, groupNumber, segments);
+            } else {
+                Truncate(mark);
+                o.duration = 0;
+                o.cost = 0;
+                groupCount = 0;
+            }
+        }
+        // 5.7 Totals.
+        k.duration = static_cast<int32_t>(static_cast<uint32_t>(k.duration) +
+                                          static_cast<uint32_t>(o.duration));
+        k.cost += o.cost;
+        count += groupCount;
+        // 5.8 Next group.
+        if (g == kFieldNone)
+            break;
+        if (!enumerated) {
+            pos = runEnd;
+            continue;
+        }
+        if (!AdvanceKey(g, k, key, lastTaken, false))
+            break;
+    }
+    restrictions_ = saved;
+    return count;
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes a call's record lines take at most, over every element with records.
+qsizetype RecordBytes(const CompiledElement& e)
+{
+    qsizetype largest = 0;
+    for (const CompiledRecord& r : e.records) {
+        qsizetype size = 8 * static_cast<qsizetype>(r.piece.slots.size());
+        for (const QByteArray& text : r.piece.texts)
+            size += text.size();
+        largest = std::max(largest, size);
+    }
+    for (const CompiledElement& g : e.groups)
+        largest += RecordBytes(g);
+    return largest;
+}
+
+}  // namespace
+
+ReportTotals EvaluateReport(const CompiledReport& report, const ReportEnvironment& env,
+                            ReportRenderer& renderer, std::span<const uint32_t> recordSet,
+                            ReportOutput& output)
+{
+    output.bytes.clear();
+    output.order.clear();
+    // Room for the call lines up front: growing a buffer of a hundred megabytes step by step
+    // copies it over and over. Unused room costs address space only.
+    constexpr qsizetype kMaxReserve = qsizetype{512} << 20;
+    const qsizetype perCall = std::min(RecordBytes(report.root), kMaxReserve);
+    output.bytes.reserve(static_cast<std::size_t>(
+        std::min(perCall * static_cast<qsizetype>(recordSet.size()) + 65536, kMaxReserve)));
+    Evaluator evaluator(env, renderer, output, static_cast<uint32_t>(recordSet.size()));
+    CallRecord k;
+    ReportTotals totals;
+    totals.count = evaluator.Evaluate(report.root, recordSet, nullptr, k, output.order, 0);
+    totals.duration = k.duration;
+    totals.cost = k.cost;
+    return totals;
+}
+
+}  // namespace korvel

@@ -1,0 +1,169 @@
+#include "core/reports/report_sort.h"
+
+#include "core/calls/call_field_text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace korvel {
+namespace {
+
+uint64_t FromSigned(int64_t v) { return static_cast<uint64_t>(v) ^ (uint64_t{1} << 63); }
+
+int64_t Minutes(const PackedDateTime& t)
+{
+    return (((int64_t{t.date.year} * 13 + t.date.month) * 32 + t.date.day) * 24 + t.hour) * 60 +
+           t.minute;
+}
+
+}  // namespace
+
+bool NumericSortKey(const CallRecord& c, int type, uint64_t& key)
+{
+    switch (type) {
+    case kColDate: key = FromSigned(Minutes(c.start)); return true;
+    case kColTime: key = uint64_t{c.start.hour} * 60 + c.start.minute; return true;
+    case kColExt: key = c.extension; return true;
+    case kColDestination: key = FromSigned(c.isLocal ? -2 : c.destination); return true;
+    case kColDuration: key = FromSigned(c.duration); return true;
+    case kColCost: {
+        // Exact amounts: calls the comparison calls equal (within a cent) still ascend.
+        const double v = c.cost == 0.0 ? 0.0 : c.cost;
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        key = (bits >> 63) ? ~bits : bits | (uint64_t{1} << 63);
+        return true;
+    }
+    case kColEmployee: key = FromSigned(c.employee); return true;
+    case kColDepartment: key = FromSigned(c.department); return true;
+    case kColTrunk: key = c.trunk; return true;
+    case kColTrunkGroup: key = FromSigned(c.trunkIndex); return true;
+    case kColCD:
+        key = (uint64_t{static_cast<unsigned char>(c.disposition[0])} << 8) |
+              static_cast<unsigned char>(c.disposition[1]);
+        return true;
+    case kColDirection: key = c.direction; return true;
+    case kColType: key = FromSigned(c.callType); return true;
+    case kColCarrier: key = FromSigned(c.carrier); return true;
+    case kColRingtime: key = c.ringTime; return true;
+    case kColProject: key = FromSigned(c.project); return true;
+    default: return false;
+    }
+}
+
+std::size_t SortKeyOffset(int type)
+{
+    switch (type) {
+    case kColDate:
+    case kColTime: return offsetof(CallRecord, start);
+    case kColExt: return offsetof(CallRecord, extension);
+    case kColDestination: return offsetof(CallRecord, destination);
+    case kColDuration: return offsetof(CallRecord, duration);
+    case kColCost: return offsetof(CallRecord, cost);
+    case kColEmployee: return offsetof(CallRecord, employee);
+    case kColDepartment: return offsetof(CallRecord, department);
+    case kColTrunk: return offsetof(CallRecord, trunk);
+    case kColTrunkGroup: return offsetof(CallRecord, trunkIndex);
+    case kColCD: return offsetof(CallRecord, disposition);
+    case kColDirection: return offsetof(CallRecord, direction);
+    case kColType: return offsetof(CallRecord, callType);
+    case kColCarrier: return offsetof(CallRecord, carrier);
+    case kColRingtime: return offsetof(CallRecord, ringTime);
+    case kColProject: return offsetof(CallRecord, project);
+    case kColDialedNumber: return offsetof(CallRecord, dialedNumber);
+    case kColAcc: return offsetof(CallRecord, accountCode);
+    default: return 0;
+    }
+}
+
+void CallSliceSorter::SortKeyed(uint32_t* first, uint32_t n)
+{
+    std::sort(keyed_.begin(), keyed_.begin() + n, [](const Keyed& x, const Keyed& y) {
+        if (x.k1 != y.k1)
+            return x.k1 < y.k1;
+        if (x.k2 != y.k2)
+            return x.k2 < y.k2;
+        return x.position < y.position;
+    });
+    for (uint32_t i = 0; i < n; ++i)
+        first[i] = keyed_[i].call;
+}
+
+void CallSliceSorter::SortByKeys(uint32_t* first, uint32_t n, std::vector<uint64_t>& keys)
+{
+    const auto [lo, hi] = std::minmax_element(keys.begin(), keys.begin() + n);
+    const uint64_t range = *hi - *lo;
+    if (range < uint64_t{n} * 2 + 4096) {
+        const uint64_t base = *lo;
+        counts_.assign(range + 2, 0);
+        for (uint32_t i = 0; i < n; ++i)
+            ++counts_[keys[i] - base + 1];
+        for (std::size_t k = 1; k < counts_.size(); ++k)
+            counts_[k] += counts_[k - 1];
+        calls2_.resize(n);
+        keys2_.resize(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint32_t at = counts_[keys[i] - base]++;
+            calls2_[at] = first[i];
+            keys2_[at] = keys[i];
+        }
+        std::copy(calls2_.begin(), calls2_.begin() + n, first);
+        std::copy(keys2_.begin(), keys2_.begin() + n, keys.begin());
+        return;
+    }
+    keyed_.resize(n);
+    for (uint32_t i = 0; i < n; ++i)
+        keyed_[i] = Keyed{keys[i], 0, i, first[i]};
+    SortKeyed(first, n);
+    for (uint32_t i = 0; i < n; ++i)
+        keys[i] = keyed_[i].k1;
+}
+
+void CallSliceSorter::Sort(uint32_t* first, uint32_t n, const SortKeys& keys)
+{
+    if (n < 2)
+        return;
+    auto valid = [](int t) { return t >= 0 && t < kColumnTypeCount ? t : 0; };
+    const int p = valid(keys.primary.type);
+    const int s = valid(keys.secondary.type);
+    const bool useSecondary = s != p;
+    uint64_t probe;
+    const CallRecord& any = calls_[first[0]];
+    if (NumericSortKey(any, p, probe) && (!useSecondary || NumericSortKey(any, s, probe))) {
+        keyed_.resize(n);
+        bool sorted = true;
+        const std::size_t offsets[2] = {SortKeyOffset(p), SortKeyOffset(s)};
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i + kPrefetch < n) {
+                const char* ahead = reinterpret_cast<const char*>(calls_ + first[i + kPrefetch]);
+                __builtin_prefetch(ahead + offsets[0]);
+                __builtin_prefetch(ahead + offsets[1]);
+            }
+            const CallRecord& c = calls_[first[i]];
+            uint64_t k1 = 0, k2 = 0;
+            NumericSortKey(c, p, k1);
+            if (useSecondary)
+                NumericSortKey(c, s, k2);
+            if (keys.primary.descending)
+                k1 = ~k1;
+            if (useSecondary && keys.secondary.descending)
+                k2 = ~k2;
+            keyed_[i] = Keyed{k1, k2, i, first[i]};
+            if (i > 0) {
+                const Keyed& a = keyed_[i - 1];
+                sorted = sorted && (a.k1 < k1 || (a.k1 == k1 && a.k2 <= k2));
+            }
+        }
+        if (!sorted)
+            SortKeyed(first, n);
+        return;
+    }
+    auto less = [&](uint32_t x, uint32_t y) {
+        return CompareCalls(calls_[x], calls_[y], keys, collator_) < 0;
+    };
+    if (!std::is_sorted(first, first + n, less))
+        std::stable_sort(first, first + n, less);
+}
+
+}  // namespace korvel

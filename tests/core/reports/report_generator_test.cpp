@@ -1,0 +1,454 @@
+#include "core/reports/report_generator.h"
+
+#include "core/format/texts.h"
+#include "core/platform/profile.h"
+#include "core/platform/progress.h"
+#include "core/resources/string_ids.h"
+#include "core/settings/ud_builder.h"
+#include "core/workspace/workspace.h"
+#include "support/call_file_writer.h"
+#include "support/recording_notifier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
+namespace korvel {
+namespace {
+
+using test::MakeFileCall;
+
+PackedDateTime At(uint8_t month, uint8_t day, uint8_t hour, uint8_t minute = 0)
+{
+    return PackedDateTime{PackedDate{2024, month, day}, hour, minute};
+}
+
+// Cancels at the first step of a report.
+class CancellingProgress final : public Progress {
+public:
+    void Begin(int textId, int) override { report = textId == kStrProgressCreatingReport; }
+    bool Step(int) override { return !report; }
+    void End() override { ended += report; }
+    bool report = false;
+    int ended = 0;
+};
+
+// Ann has two extensions; Dan makes no calls; extension 555 belongs to nobody; trunk 3 is on
+// a carrier without a name.
+class ReportGeneratorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Calls")));
+        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Reports")));
+        test::UDBuilder b;
+        b.Carrier(0, "Telco").Carrier(1, "Other").Carrier(2, "").Carrier(3, "").Carrier(4, "")
+            .Carrier(5, "")
+            .User(100, "", "Ann", "Sales")
+            .User(101, "", "Ann", "Sales")
+            .User(102, "", "Bob", "Support")
+            .User(103, "77", "Cid", "Support")
+            .User(104, "", "Dan", "Sales")
+            .Trunk(1, 0, "Main")
+            .Trunk(2, 1, "Backup")
+            .Trunk(3, 2, "Spare")
+            .Destination("49", "Germany", "");
+        for (int c = 0; c < 3; ++c) {
+            b.Prefix(c, "", 0).Prefix(c, "00", 2, "");
+            b.Data().carriers[c].localRate = test::MakeRate(0.10, 60);
+        }
+        ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
+        ws_.LoadState();
+        ASSERT_TRUE(ws_.LoadSettings());
+
+        auto incoming = MakeFileCall("", 102, 1, At(3, 3, 11), 30, 1);
+        std::memcpy(incoming.partyName, "<b>\"Eve\"", 8);
+        const std::vector<CallFileRecord> calls = {
+            MakeFileCall("5551234", 100, 1, At(3, 1, 9), 120),
+            MakeFileCall("0049301234", 101, 2, At(3, 2, 10), 60),
+            incoming,
+            MakeFileCall("5550000", 103, 1, At(3, 4, 12), 600, 0, "77"),
+            MakeFileCall("00999123", 102, 1, At(3, 5, 13), 60),  // unknown destination
+            MakeFileCall("5557777", 555, 1, At(3, 6, 14), 10),
+            MakeFileCall("5558888", 100, 3, At(3, 7, 15), 20),
+        };
+        const QString path = dir_.filePath(QStringLiteral("Calls/2024_03.kvl"));
+        ASSERT_TRUE(test::WriteCallFile(path, calls));
+        ASSERT_TRUE(ws_.OpenCallFiles({path}));
+        ASSERT_EQ(7u, ws_.Store().visibleCount);
+    }
+
+    ReportRequest Request(const QString& templateText)
+    {
+        QFile f(dir_.filePath(QStringLiteral("Reports/t.xml")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(templateText.toUtf8());
+        f.close();
+        ReportRequest r;
+        r.settings.templateName = QStringLiteral("t");
+        r.period = FilterPeriod{At(3, 1, 0, 0), At(3, 31, 23, 59)};
+        r.reportsFolder = dir_.filePath(QStringLiteral("Reports"));
+        r.reportTime = QDateTime(QDate(2003, 2, 3), QTime(14, 5, 9));
+        return r;
+    }
+
+    // The report's text, or the result code as "#n".
+    QString Run(const QString& templateText, const ReportRequest* base = nullptr,
+                std::span<const uint32_t> rows = {})
+    {
+        ReportRequest r = Request(templateText);
+        if (base) {
+            r.settings = base->settings;
+            r.settings.templateName = QStringLiteral("t");
+            r.outputName = base->outputName;
+            r.quick = base->quick;
+            if (base->period.start.date.year)
+                r.period = base->period;
+        }
+        last_ = GenerateReport(ws_, r, rows);
+        if (last_.code != kReportWritten)
+            return QStringLiteral("#%1").arg(last_.code);
+        QFile out(last_.path);
+        EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(out.readAll());
+        out.close();
+        QFile::remove(last_.path);
+        return text;
+    }
+
+    QStringList ReportFiles() const
+    {
+        return QDir(dir_.filePath(QStringLiteral("Reports"))).entryList(QDir::Files);
+    }
+
+    QTemporaryDir dir_;
+    Profile profile_{dir_.filePath(QStringLiteral("korvel.ini"))};
+    test::RecordingNotifier notifier_;
+    NullProgress progress_;
+    Workspace ws_{profile_, dir_.path(), notifier_, progress_};
+    ReportResult last_;
+};
+
+// Group texts: the field, "=" and the group's count.
+const QString kCount = QStringLiteral(R"(<text>=</text><var field="total"/><text>;</text>)");
+
+QString Group(const char* attrs, const QString& inner = QStringLiteral("<record></record>"),
+              const char* shown = nullptr)
+{
+    const QString field = QString::fromLatin1(shown ? shown : "");
+    QString text = QStringLiteral("<group %1>").arg(QString::fromLatin1(attrs));
+    if (!field.isEmpty())
+        text += QStringLiteral(R"(<var field="%1"/>)").arg(field);
+    return text + kCount + inner + QStringLiteral("</group>");
+}
+
+QString Report(const QString& body, const char* attrs = "")
+{
+    return QStringLiteral("<report %1>\n  %2\n  <text>T=</text><var field=\"total\"/></report>")
+        .arg(QString::fromLatin1(attrs), body);
+}
+
+TEST_F(ReportGeneratorTest, LeavesOutOutgoingCallsWithoutDestination)
+{
+    EXPECT_EQ(QStringLiteral("Outgoing=5;Incoming=1;T=6"),
+              Run(Report(Group(R"(field="direction")", QStringLiteral("<record></record>"),
+                               "direction"))));
+    EXPECT_EQ(6, last_.calls);
+    EXPECT_TRUE(notifier_.messages.empty());
+}
+
+TEST_F(ReportGeneratorTest, EnumeratedGroupsWalkTheirKeys)
+{
+    // One group per name and department, Dan without calls, extension 555 left out.
+    EXPECT_EQ(QStringLiteral("Ann=3;Bob=1;Cid=1;Dan=0;T=5"),
+              Run(Report(Group(R"(field="employee")", QStringLiteral("<record></record>"),
+                               "employee"))));
+    EXPECT_EQ(QStringLiteral("Ann=3;Bob=1;Cid=1;T=5"),
+              Run(Report(Group(R"(field="employee" notempty="1")",
+                               QStringLiteral("<record></record>"), "employee"))));
+    EXPECT_EQ(QStringLiteral("100=2;101=1;102=1;103=1;104=0;T=5"),
+              Run(Report(Group(R"(field="list_ext")", QStringLiteral("<record></record>"),
+                               "ext"))));
+    EXPECT_EQ(QStringLiteral("77=1;T=1"),
+              Run(Report(Group(R"(field="list_acc")", QStringLiteral("<record></record>"),
+                               "acc"))));
+    // Carrier 3 has no name: its call belongs to no group.
+    EXPECT_EQ(QStringLiteral("Telco=4;Other=1;T=5"),
+              Run(Report(Group(R"(field="carrier")", QStringLiteral("<record></record>"),
+                               "carrier"))));
+    EXPECT_EQ(QStringLiteral("9=1;10=1;11=1;12=1;14=1;15=1;T=6"),
+              Run(Report(Group(R"(field="time" notempty="1")",
+                               QStringLiteral("<record></record>"), "time\" modifier=\"hour"))));
+}
+
+TEST_F(ReportGeneratorTest, NestedEnumerationsAreRestrictedToTheirParentKey)
+{
+    const QString byDepartment = Group(
+        R"(field="department")", Group(R"(field="employee")", QStringLiteral("<record></record>"),
+                                       "employee"),
+        "department");
+    const QString trunks = Group(
+        R"(field="carrier")",
+        Group(R"(field="group")",
+              Group(R"(field="list_trunk")", QStringLiteral("<record></record>"), "trunk"),
+              "group"),
+        "carrier");
+    EXPECT_EQ(QStringLiteral("Sales=3;Ann=3;Dan=0;Support=2;Bob=1;Cid=1;T=5"),
+              Run(Report(byDepartment)));
+    EXPECT_EQ(QStringLiteral("Telco=4;Main=4;01=4;Other=1;Backup=1;02=1;T=5"), Run(Report(trunks)));
+    // After a nested use, a later sibling sees every key again.
+    EXPECT_EQ(QStringLiteral("Sales=3;Ann=3;Dan=0;Support=2;Bob=1;Cid=1;"
+                             "Ann=3;Bob=1;Cid=1;Dan=0;T=10"),
+              Run(Report(byDepartment + Group(R"(field="employee")",
+                                              QStringLiteral("<record></record>"),
+                                              "employee"))));
+}
+
+TEST_F(ReportGeneratorTest, DataDrivenGroupsFollowRuns)
+{
+    EXPECT_EQ(QStringLiteral("1=1;2=1;3=1;4=1;6=1;7=1;T=6"),
+              Run(Report(Group(R"(field="date")", QStringLiteral("<record></record>"),
+                               "date\" modifier=\"day"))));
+    // Durations 10 20 30 60 120 600: neighbours less than a minute apart stay together; a
+    // group shows its total duration.
+    EXPECT_EQ(QStringLiteral("120=4;120=1;600=1;T=6"),
+              Run(Report(Group(R"(field="duration")", QStringLiteral("<record></record>"),
+                               "duration\" modifier=\"raw"))));
+}
+
+TEST_F(ReportGeneratorTest, ThresholdsAndTotals)
+{
+    // On a group of records: hidden groups pass nothing on.
+    EXPECT_EQ(QStringLiteral("Ann=3;T=3"),
+              Run(Report(Group(R"(field="employee" min_total="2")",
+                               QStringLiteral("<record></record>"), "employee"))));
+    // On a group of groups: hidden groups still count.
+    EXPECT_EQ(QStringLiteral("Ann=3;T=5"),
+              Run(Report(Group(R"(field="employee" min_total="2")",
+                               QStringLiteral("<group><record></record></group>"),
+                               "employee"))));
+    EXPECT_EQ(QStringLiteral("Cid=1;T=1"),
+              Run(Report(Group(R"(field="employee" min_duration="300")",
+                               QStringLiteral("<record></record>"), "employee"))));
+    // Two group children count every call twice.
+    EXPECT_EQ(QStringLiteral("T=10"),
+              Run(Report(QStringLiteral("<group field=\"employee\"><record></record></group>"
+                                        "<group field=\"department\"><record></record></group>"))));
+    // No record element: nothing is counted.
+    EXPECT_EQ(QStringLiteral("T=0"), Run(Report(QStringLiteral("<group field=\"ext\"></group>"))));
+}
+
+TEST_F(ReportGeneratorTest, RecordsFollowSortAttributeOrListOrder)
+{
+    const QString rec = QStringLiteral(
+        R"(<record><var field="duration" modifier="raw"/><text>,</text></record>)");
+    EXPECT_EQ(QStringLiteral("120,60,30,600,10,20,T=6"), Run(Report(rec)));
+    EXPECT_EQ(QStringLiteral("600,120,60,30,20,10,T=6"),
+              Run(Report(rec, R"(sort="duration" reverse="1")")));
+    // Each level orders its own groups: by its sort attribute, else by the list's order.
+    const QString byDirection = QStringLiteral("<group field=\"direction\" %1>") + rec +
+                                QStringLiteral("</group>");
+    EXPECT_EQ(QStringLiteral("120,60,600,10,20,30,T=6"),
+              Run(Report(byDirection.arg(QString()), R"(sort="duration")")));
+    EXPECT_EQ(QStringLiteral("10,20,60,120,600,30,T=6"),
+              Run(Report(byDirection.arg(QStringLiteral("sort=\"duration\"")))));
+    ws_.SetSortKeys(SortKeys{{kColDuration, true}, {kColDate, false}});
+    EXPECT_EQ(QStringLiteral("600,120,60,20,10,30,T=6"), Run(Report(byDirection.arg(QString()))));
+    // Record filters: the first record that accepts a call renders it; zeroindex counts in
+    // the group.
+    const QString two = QStringLiteral(
+        R"(<record filter="zeroindex" less="2"><text>a</text><var field="index"/></record>)"
+        R"(<record filter="direction" equal="Incoming"><text>i</text><var field="index"/></record>)");
+    EXPECT_EQ(QStringLiteral("a1a2i3T=3"), Run(Report(two)));
+}
+
+TEST_F(ReportGeneratorTest, ReportTypesSelectCallsAndNameThemselves)
+{
+    const QString head = QStringLiteral(
+        R"(<report><var field="report_type"/><var field="report_detail"/><text>;</text>)"
+        R"(<record><var field="employee"/><text>,</text></record></report>)");
+    ReportRequest r;
+    r.settings.type = kReportDepartment;
+    r.settings.group = QStringLiteral("Support");
+    EXPECT_EQ(QStringLiteral("Department:Support;Bob,Cid,"), Run(head, &r));
+
+    r.settings = ReportSettings{};
+    ApplyReportOverrides(r.settings, ReportOverrides{QString(), kReportExtension,
+                                                     QStringLiteral("101")});
+    EXPECT_EQ(QStringLiteral("Ext:") + ExtensionText(101, ws_.Prefs().extensionForm) +
+                  QStringLiteral(";Ann,"),
+              Run(head, &r));
+
+    // The selected rows are taken top to bottom, unknown destinations included.
+    r.settings = ReportSettings{};
+    r.settings.type = kReportSelected;
+    const uint32_t rows[] = {4, 0, 4, 99};
+    EXPECT_EQ(QStringLiteral(";Ann,Bob,"), Run(head, &r, rows));
+    EXPECT_EQ(QStringLiteral("#%1").arg(kReportNoSelection), Run(head, &r));
+    EXPECT_TRUE(notifier_.messages.empty());
+}
+
+TEST_F(ReportGeneratorTest, EmptyRecordSetStillListsKeys)
+{
+    ReportRequest april;
+    april.period = FilterPeriod{At(4, 1, 0, 0), At(4, 30, 23, 59)};
+    EXPECT_EQ(QStringLiteral("Outgoing=0;Incoming=0;T=0"),
+              Run(Report(Group(R"(field="direction")", QStringLiteral("<record></record>"),
+                               "direction")),
+                  &april));
+    EXPECT_EQ(QStringLiteral("T=0"),
+              Run(Report(Group(R"(field="direction" notempty="1")")), &april));
+    // The quick report spans the loaded calls whatever the period says.
+    april.quick = true;
+    EXPECT_EQ(QStringLiteral("T=6"), Run(Report(QStringLiteral("<record></record>")), &april));
+}
+
+TEST_F(ReportGeneratorTest, CallDataIsEscapedInHtmlOnly)
+{
+    const QString body = QStringLiteral(
+        R"(<record filter="direction" equal="Incoming"><text><i></text><var field="contact"/></record>)");
+    EXPECT_EQ(QStringLiteral("<i>&lt;b&gt;'Eve'T=1"), Run(Report(body)));
+    EXPECT_EQ(QStringLiteral("<i>&lt;b&gt;'Eve'T=1"), Run(Report(body, R"(type="HTML")")));
+    EXPECT_EQ(QStringLiteral("<i><b>'Eve'T=1"), Run(Report(body, R"(type="csv")")));
+}
+
+TEST_F(ReportGeneratorTest, OutputFileNames)
+{
+    const QString reports = dir_.filePath(QStringLiteral("Reports"));
+    Run(Report(QString()));
+    EXPECT_EQ(reports + QStringLiteral("/20030203_140509.htm"), last_.path);
+    Run(Report(QString(), R"(type="csv")"));
+    EXPECT_EQ(reports + QStringLiteral("/20030203_140509.csv"), last_.path);
+
+    ReportRequest r;
+    r.outputName = QStringLiteral("monthly");
+    Run(Report(QString(), R"(type="txt")"), &r);
+    EXPECT_EQ(reports + QStringLiteral("/monthly.txt"), last_.path);
+    r.outputName = QStringLiteral("monthly.html");
+    Run(Report(QString(), R"(type="txt")"), &r);
+    EXPECT_EQ(reports + QStringLiteral("/monthly.html"), last_.path);
+    r.outputName = dir_.filePath(QStringLiteral("elsewhere"));
+    Run(Report(QString()), &r);
+    EXPECT_EQ(dir_.filePath(QStringLiteral("elsewhere.htm")), last_.path);
+    // A type that is no extension does not steer the file elsewhere.
+    r.outputName.clear();
+    Run(Report(QString(), R"(type="../../x")"));
+    EXPECT_EQ(reports + QStringLiteral("/20030203_140509.htm"), last_.path);
+    EXPECT_EQ(QStringList{QStringLiteral("t.xml")}, ReportFiles());
+
+    r.outputName = dir_.filePath(QStringLiteral("missing/folder/x.htm"));
+    EXPECT_EQ(QStringLiteral("#%1").arg(kReportWriteFailed), Run(Report(QString()), &r));
+    ASSERT_EQ(1u, notifier_.messages.size());
+    EXPECT_EQ(kStrErrorSavingFile, notifier_.messages[0].id);
+}
+
+TEST_F(ReportGeneratorTest, TemplateErrorsShowAnExcerptAndWriteNothing)
+{
+    struct Case {
+        QString text;
+        int code;
+        int message;
+        QString excerpt;
+    };
+    const Case cases[] = {
+        {QStringLiteral("<report><group field=\"ext\">\n<record></record></report>"),
+         kReportClosingTagMissing, kStrTemplateClosingTagMissing,
+         QStringLiteral("<group field=\"ext\">...")},
+        {QStringLiteral("<report><var field=\"ext\"></report>"), kReportTagNotClosed,
+         kStrTemplateTagNotClosed, QStringLiteral("<var field=\"ext\">")},
+        {QStringLiteral("<html>no report</html>"), kReportNoReportElement,
+         kStrTemplateReportTagMissing, QString()},
+    };
+    for (const Case& c : cases) {
+        notifier_.messages.clear();
+        EXPECT_EQ(QStringLiteral("#%1").arg(c.code), Run(c.text)) << c.text.toStdString();
+        ASSERT_EQ(1u, notifier_.messages.size());
+        EXPECT_EQ(c.message, notifier_.messages[0].id);
+        EXPECT_EQ(QStringList{c.excerpt}, notifier_.messages[0].args);
+        EXPECT_EQ(MessageIcon::Error, notifier_.messages[0].icon);
+    }
+    EXPECT_EQ(QStringList{QStringLiteral("t.xml")}, ReportFiles());
+
+    notifier_.messages.clear();
+    ReportRequest r = Request(QString());
+    r.settings.templateName = QStringLiteral("absent");
+    EXPECT_EQ(kReportTemplateUnreadable, GenerateReport(ws_, r).code);
+    ASSERT_EQ(1u, notifier_.messages.size());
+    EXPECT_EQ(kStrErrorOpeningFile, notifier_.messages[0].id);
+    EXPECT_TRUE(notifier_.messages[0].args.value(0).endsWith(QStringLiteral("absent.xml")));
+
+    r.settings.templateName.clear();
+    EXPECT_EQ(kReportNoTemplate, GenerateReport(ws_, r).code);
+}
+
+TEST_F(ReportGeneratorTest, EscapeCancelsSilently)
+{
+    CancellingProgress cancel;
+    Workspace ws(profile_, dir_.path(), notifier_, cancel);
+    ws.LoadState();
+    ASSERT_TRUE(ws.LoadSettings());
+    ASSERT_TRUE(ws.OpenCallFiles({dir_.filePath(QStringLiteral("Calls/2024_03.kvl"))}));
+    notifier_.messages.clear();
+    cancel.ended = 0;
+    const ReportResult result =
+        GenerateReport(ws, Request(Report(Group(R"(field="direction")"))));
+    EXPECT_EQ(kReportCancelled, result.code);
+    EXPECT_TRUE(notifier_.messages.empty());
+    EXPECT_EQ(1, cancel.ended);
+    EXPECT_EQ(QStringList{QStringLiteral("t.xml")}, ReportFiles());
+}
+
+TEST(ReportSettingsTest, ProfileRoundTripAndOverrides)
+{
+    QTemporaryDir dir;
+    Profile profile(dir.filePath(QStringLiteral("korvel.ini")));
+    const ReportSettings defaults = LoadReportSettings(profile, true);
+    EXPECT_EQ(kReportSummary, defaults.type);
+    EXPECT_EQ(-1, defaults.ext);
+    EXPECT_EQ(-1, defaults.trunk);
+    EXPECT_TRUE(defaults.pageBreak);
+
+    ReportSettings s;
+    s.type = kReportTrunk;
+    s.templateName = QStringLiteral("calls");
+    s.trunk = 7;
+    s.user = QStringLiteral("Ann");
+    s.pageBreak = false;
+    SaveReportSettings(profile, false, s);
+    const ReportSettings back = LoadReportSettings(Profile(profile.Path()), false);
+    EXPECT_EQ(kReportTrunk, back.type);
+    EXPECT_EQ(QStringLiteral("calls"), back.templateName);
+    EXPECT_EQ(7, back.trunk);
+    EXPECT_EQ(QStringLiteral("Ann"), back.user);
+    EXPECT_FALSE(back.pageBreak);
+    EXPECT_EQ(kReportSummary, LoadReportSettings(profile, true).type);  // the other section
+
+    ReportSettings o = back;
+    ApplyReportOverrides(o, ReportOverrides{QStringLiteral("other"), -1, QStringLiteral("12x")});
+    EXPECT_EQ(QStringLiteral("other"), o.templateName);
+    EXPECT_EQ(kReportTrunk, o.type);
+    EXPECT_EQ(12, o.trunk);
+    EXPECT_EQ(12, o.ext);
+    EXPECT_EQ(QStringLiteral("12x"), o.project);
+    EXPECT_EQ(QStringLiteral("12x"), o.group);
+}
+
+TEST(ReportSettingsTest, TemplateListIsSortedWithoutExtensions)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"b.xml", "a.xml", "C.xml", "notes.txt"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ((QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("C")}),
+              ListReportTemplates(dir.path()));
+    EXPECT_TRUE(ListReportTemplates(dir.filePath(QStringLiteral("none"))).isEmpty());
+}
+
+}  // namespace
+}  // namespace korvel
