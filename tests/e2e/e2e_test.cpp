@@ -1,0 +1,360 @@
+// Whole runs of korvel-task on a demo home folder made by korvel-demo: every shipped template
+// against its golden file, in a fixed locale with the report date and time masked; and what
+// the runner answers when the task, the database or the password is wrong.
+//
+// KORVEL_UPDATE_GOLDEN=1 writes the golden files instead of comparing with them.
+#include "core/platform/ansi.h"
+#include "core/settings/user_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace korvel {
+namespace {
+
+const QString kTemplateDir = QStringLiteral(KORVEL_TEMPLATE_DIR);
+const QString kGoldenDir = QStringLiteral(KORVEL_GOLDEN_DIR);
+const QString kActualDir = QStringLiteral(KORVEL_ACTUAL_DIR);
+
+// The demo month range and a period inside it.
+const QStringList kDemoArguments = {
+    QStringLiteral("--calls"), QStringLiteral("500"), QStringLiteral("--months"),
+    QStringLiteral("2"),       QStringLiteral("--seed"), QStringLiteral("2024"),
+    QStringLiteral("--end"),   QStringLiteral("2024-02")};
+const QString kPeriod = QStringLiteral("from=20240101 to=20240229");
+
+// Company texts with markup characters: an HTML report must show them, not obey them.
+const char kProfile[] =
+    "[Prefs]\n"
+    "CustomText0=Weber & Partner <Logistik> GmbH\n"
+    "CustomText1=Hanauer Landstrasse 120\\n60314 Frankfurt am Main\n"
+    "CustomText2=Phone +49 69 1234 560\n"
+    "CustomText3=Telephone cost report\n"
+    "CustomText4=Internal use only\n";
+
+struct RunResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QProcessEnvironment ChildEnvironment(const QString& home,
+                                     const std::optional<QString>& password = std::nullopt)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVEL_HOME"), home);
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US"));
+    env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    env.remove(QStringLiteral("KORVEL_PASSWORD"));
+    if (password)
+        env.insert(QStringLiteral("KORVEL_PASSWORD"), *password);
+    return env;
+}
+
+RunResult Run(const QString& program, const QStringList& arguments,
+              const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    RunResult r;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        r.err = QStringLiteral("timed out");
+        return r;
+    }
+    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    r.out = QString::fromUtf8(process.readAllStandardOutput());
+    r.err = QString::fromUtf8(process.readAllStandardError());
+    return r;
+}
+
+RunResult RunTask(const QString& home, const QStringList& arguments,
+                  const std::optional<QString>& password = std::nullopt)
+{
+    return Run(QStringLiteral(KORVEL_TASK_EXE), arguments, ChildEnvironment(home, password));
+}
+
+// The shell hands korvel-task its arguments without quotes; a task file keeps them.
+QStringList TaskArguments(const QString& report, const QString& out, const QString& extra = {})
+{
+    QStringList args = kPeriod.split(u' ');
+    args << QStringLiteral("report=") + report << QStringLiteral("out=") + out;
+    if (!extra.isEmpty())
+        args << extra.split(u' ');
+    return args;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList TemplateNames()
+{
+    QStringList names;
+    for (const QFileInfo& f :
+         QDir(kTemplateDir).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        names << f.completeBaseName();
+    return names;
+}
+
+// The demo home folder every golden run uses: made once per test program.
+const QString& DemoHome()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    static QString path;
+    if (dir)
+        return path;
+    dir = std::make_unique<QTemporaryDir>();
+    path = dir->path();
+    const RunResult demo = Run(QStringLiteral(KORVEL_DEMO_EXE),
+                               QStringList{QStringLiteral("--out"), path} + kDemoArguments,
+                               ChildEnvironment(path));
+    EXPECT_EQ(0, demo.exitCode) << demo.err.toStdString();
+    EXPECT_TRUE(WriteFile(path + QStringLiteral("/korvel.ini"), kProfile));
+    for (const QString& name : TemplateNames()) {
+        const QString file = name + QStringLiteral(".xml");
+        EXPECT_TRUE(WriteFile(path + QStringLiteral("/Reports/") + file,
+                              ReadFile(kTemplateDir + u'/' + file)));
+    }
+    return path;
+}
+
+// The report's own date and time change with every run.
+QByteArray Masked(const QByteArray& report)
+{
+    static const QRegularExpression stamp(QStringLiteral("(<span class=\"stamp\">)[^<]*(</span>)"));
+    return QString::fromUtf8(report).replace(stamp, QStringLiteral("\\1(masked)\\2")).toUtf8();
+}
+
+void ExpectGolden(const QString& fileName, const QByteArray& actual)
+{
+    const QString goldenPath = kGoldenDir + u'/' + fileName;
+    if (qEnvironmentVariableIntValue("KORVEL_UPDATE_GOLDEN") != 0) {
+        ASSERT_TRUE(WriteFile(goldenPath, actual)) << goldenPath.toStdString();
+        return;
+    }
+    ASSERT_TRUE(QFileInfo::exists(goldenPath))
+        << "no golden file " << goldenPath.toStdString()
+        << "; write it with KORVEL_UPDATE_GOLDEN=1 and review it";
+    const QByteArray golden = ReadFile(goldenPath);
+    if (golden == actual)
+        return;
+    const QString actualPath = kActualDir + u'/' + fileName;
+    WriteFile(actualPath, actual);
+    const QList<QByteArray> want = golden.split('\n');
+    const QList<QByteArray> got = actual.split('\n');
+    qsizetype line = 0;
+    while (line < want.size() && line < got.size() && want[line] == got[line])
+        ++line;
+    ADD_FAILURE() << fileName.toStdString() << " differs from its golden file at line "
+                  << line + 1 << "\n  golden: "
+                  << (line < want.size() ? want[line].toStdString() : "<end>")
+                  << "\n  actual: " << (line < got.size() ? got[line].toStdString() : "<end>")
+                  << "\n  whole output: " << actualPath.toStdString();
+}
+
+// Runs a task that must write a report, and returns the report's masked text.
+QByteArray WrittenReport(const RunResult& run, const QString& expectedPath)
+{
+    EXPECT_EQ(0, run.exitCode) << run.err.toStdString();
+    EXPECT_EQ(expectedPath + u'\n', run.out);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    return Masked(ReadFile(expectedPath));
+}
+
+QString OutputExtension(const QString& templateName)
+{
+    const QByteArray text = ReadFile(kTemplateDir + u'/' + templateName + QStringLiteral(".xml"));
+    return text.contains("<report type=\"csv\"") ? QStringLiteral("csv") : QStringLiteral("htm");
+}
+
+// --- Every shipped template against its golden file ---------------------------------------
+
+class ShippedTemplate : public ::testing::TestWithParam<QString> {};
+
+TEST_P(ShippedTemplate, MatchesGolden)
+{
+    const QString name = GetParam();
+    const QString& home = DemoHome();
+    const QString fileName = name + u'.' + OutputExtension(name);
+    const RunResult run = RunTask(home, TaskArguments(name, name));
+    ExpectGolden(fileName, WrittenReport(run, home + QStringLiteral("/Reports/") + fileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ShippedTemplate, ::testing::ValuesIn(TemplateNames()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
+
+TEST(ShippedTemplates, CoverTheOfficeReportsAndHaveGoldens)
+{
+    const QStringList names = TemplateNames();
+    EXPECT_GE(names.size(), 12);
+    // A golden without a run is left over from a renamed or removed template.
+    for (const QFileInfo& golden : QDir(kGoldenDir).entryInfoList(QDir::Files)) {
+        const QString base = golden.completeBaseName();
+        EXPECT_TRUE(names.contains(base) || base == QStringLiteral("one_employee"))
+            << golden.fileName().toStdString();
+    }
+}
+
+// --- The runner's own answers -------------------------------------------------------------
+
+// The first demo employee whose name holds no task keyword (a keyword is found anywhere).
+QString PlainEmployeeName(const QString& home)
+{
+    CUserData ud;
+    if (ud.Exchange(false, home + QStringLiteral("/korvel.dat")) != 0)
+        return QString();
+    for (const UDUser& user : ud.users) {
+        const QString name = AnsiToQString(user.name);
+        bool plain = !name.isEmpty();
+        for (const char* keyword : {"from", "to", "calls", "filter", "report", "out", "type",
+                                    "detail"})
+            plain = plain && !name.contains(QLatin1String(keyword), Qt::CaseInsensitive);
+        if (plain)
+            return name;
+    }
+    return QString();
+}
+
+TEST(KorvelTask, EmployeeTaskReportsThatEmployeeAlone)
+{
+    const QString& home = DemoHome();
+    const QString employee = PlainEmployeeName(home);
+    ASSERT_FALSE(employee.isEmpty());
+    // One argument with the quotes kept, as a task file or a quoting shell gives it.
+    const QString task = QStringLiteral(R"(from="20240101" to="20240229" report="employees" )"
+                                        R"(out="one_employee" type="1" detail="%1")")
+                             .arg(employee);
+    const QString path = home + QStringLiteral("/Reports/one_employee.htm");
+    const QByteArray report = WrittenReport(RunTask(home, {task}), path);
+    EXPECT_EQ(1, report.count("<h2 class=\"pb10\">")) << "exactly one employee group";
+    EXPECT_TRUE(report.contains("<b>Employee:</b> " + employee.toUtf8()));
+    ExpectGolden(QStringLiteral("one_employee.htm"), report);
+}
+
+TEST(KorvelTask, CompanyTextsAreEscapedInHtml)
+{
+    const QString& home = DemoHome();
+    const QByteArray report =
+        WrittenReport(RunTask(home, TaskArguments(QStringLiteral("summary"),
+                                                  QStringLiteral("escaped"))),
+                      home + QStringLiteral("/Reports/escaped.htm"));
+    EXPECT_TRUE(report.contains("Weber &amp; Partner &lt;Logistik&gt; GmbH"));
+}
+
+TEST(KorvelTask, TaskErrorsExitNonZeroWithTheirMessage)
+{
+    const QString& home = DemoHome();
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {kPeriod.split(u' ') << QStringLiteral("report=summary"), 2,
+         "Missing command line argument:\nout=\"...\""},
+        {{QStringLiteral("from=2024"), QStringLiteral("to=20240229"),
+          QStringLiteral("report=summary"), QStringLiteral("out=bad")},
+         2, "Invalid command line argument:\nfrom=\"2024\""},
+        {TaskArguments(QStringLiteral("summary"), QStringLiteral("bad"),
+                       QStringLiteral("filter=Nothing")),
+         2, "Invalid command line argument:\nfilter=\"Nothing\""},
+        {{QStringLiteral("@no_such.task")}, 2, "Error opening file!"},
+        {TaskArguments(QStringLiteral("no_such_template"), QStringLiteral("bad")), 3,
+         "Error opening file!"},
+        {{}, 2, "usage: korvel-task"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = RunTask(home, c.args);
+        const std::string args = c.args.join(u' ').toStdString();
+        EXPECT_EQ(c.exitCode, run.exitCode) << args;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << args << "\n"
+                                                                    << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << args;
+    }
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Reports/bad.htm")));
+}
+
+TEST(KorvelTask, MissingDatabaseExitsWith1)
+{
+    QTemporaryDir empty;
+    const RunResult run = RunTask(empty.path(), TaskArguments(QStringLiteral("summary"),
+                                                              QStringLiteral("x")));
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Database is missing or corrupt.")))
+        << run.err.toStdString();
+}
+
+TEST(KorvelTask, PasswordFromTheEnvironmentWhenLoginIsRequired)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    ASSERT_TRUE(WriteFile(home + QStringLiteral("/Reports/summary.xml"),
+                          ReadFile(kTemplateDir + QStringLiteral("/summary.xml"))));
+    const auto setUp = [&](bool loginRequired, bool operatorEnabled) {
+        CUserData ud;
+        ASSERT_EQ(0, ud.Exchange(false, DemoHome() + QStringLiteral("/korvel.dat")));
+        ud.header.loginRequired = loginRequired ? 1 : 0;
+        ud.header.operatorEnabled = operatorEnabled ? 1 : 0;
+        ASSERT_TRUE(ud.SetPassword(0, QStringLiteral("Admin!")));
+        ASSERT_TRUE(ud.SetPassword(3, QStringLiteral("op")));
+        ASSERT_EQ(0, ud.Exchange(true, home + QStringLiteral("/korvel.dat")));
+    };
+    struct Case {
+        bool loginRequired;
+        bool operatorEnabled;
+        std::optional<QString> password;
+        int exitCode;
+    } cases[] = {
+        {true, true, std::nullopt, 1},
+        {true, true, QStringLiteral("wrong"), 1},
+        {true, true, QStringLiteral("admin!"), 1},  // case-sensitive
+        {true, true, QString(), 1},
+        {true, true, QStringLiteral("Admin!"), 0},
+        {true, true, QStringLiteral("op"), 0},
+        {true, false, QStringLiteral("op"), 1},  // a disabled level does not log in
+        {false, true, std::nullopt, 0},
+    };
+    std::optional<std::pair<bool, bool>> database;
+    for (const Case& c : cases) {
+        // Hashing passwords is slow on purpose: write a database only when it changes.
+        if (database != std::make_pair(c.loginRequired, c.operatorEnabled)) {
+            setUp(c.loginRequired, c.operatorEnabled);
+            database = std::make_pair(c.loginRequired, c.operatorEnabled);
+        }
+        const RunResult run =
+            RunTask(home, TaskArguments(QStringLiteral("summary"), QStringLiteral("s")),
+                    c.password);
+        const std::string what = c.password ? c.password->toStdString() : "<unset>";
+        EXPECT_EQ(c.exitCode, run.exitCode) << what << " " << run.err.toStdString();
+        if (c.exitCode == 1) {
+            EXPECT_EQ(QStringLiteral("Invalid password!\n"), run.err) << what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvel
