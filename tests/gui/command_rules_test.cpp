@@ -1,0 +1,126 @@
+#include "ui/shell/command_rules.h"
+
+#include "core/resources/command_ids.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+bool Enabled(int id, const CommandSnapshot& s)
+{
+    return EvaluateCommand(id, s).enabled;
+}
+
+CommandSnapshot OneFileOpen()
+{
+    CommandSnapshot s;
+    s.openFiles = 1;
+    s.loadedCalls = 120;
+    s.visibleCount = 120;
+    return s;
+}
+
+TEST(CommandRules, WithoutFilesOnlyTheAlwaysCommandsRun)
+{
+    const CommandSnapshot s;
+    for (const int id : {kCmdOpen, kCmdExit, kCmdFilterEditor, kCmdEditQuickReport, kCmdHelpTopics,
+                         kCmdHelp, kCmdAbout, kCmdPreferences, kCmdSettings, kCmdDatabaseLocation,
+                         kCmdNewTranslation})
+        EXPECT_TRUE(Enabled(id, s)) << id;
+    for (const int id : {kCmdSaveAs, kCmdExport, kCmdClose, kCmdReports, kCmdQuickReport,
+                         kCmdRefresh, kCmdAutoRefresh, kCmdFind, kCmdFindNext, kCmdUndoFilter,
+                         kCmdClearFilter, kCmdChangeLoginLevel, kCmdEditTranslation,
+                         kCmdApplySavedFilterFirst})
+        EXPECT_FALSE(Enabled(id, s)) << id;
+    EXPECT_FALSE(Enabled(12345, s));
+}
+
+TEST(CommandRules, RefreshNeedsExactlyOneFile)
+{
+    CommandSnapshot s = OneFileOpen();
+    EXPECT_TRUE(Enabled(kCmdRefresh, s));
+    EXPECT_TRUE(Enabled(kCmdAutoRefresh, s));
+    s.openFiles = 2;
+    EXPECT_FALSE(Enabled(kCmdRefresh, s));
+    EXPECT_FALSE(Enabled(kCmdAutoRefresh, s));
+    EXPECT_TRUE(Enabled(kCmdClose, s));
+    EXPECT_TRUE(Enabled(kCmdReports, s));
+
+    // Auto refresh that runs can always be switched off, and shows its check mark.
+    s.autoRefresh = true;
+    EXPECT_TRUE(Enabled(kCmdAutoRefresh, s));
+    EXPECT_TRUE(EvaluateCommand(kCmdAutoRefresh, s).checked);
+    s.autoRefresh = false;
+    s.openFiles = 1;
+    EXPECT_FALSE(EvaluateCommand(kCmdAutoRefresh, s).checked);
+}
+
+TEST(CommandRules, LevelsGateSavingExportPreferencesAndSettings)
+{
+    struct Case {
+        int id;
+        int highestLevel;  // enabled for this level and the ones above it
+    } const cases[] = {
+        {kCmdSaveAs, 2}, {kCmdExport, 2}, {kCmdPreferences, 1}, {kCmdSettings, 1},
+        {kCmdDatabaseLocation, 0}, {kCmdNewTranslation, 0},
+        {kCmdOpen, 3}, {kCmdFilterEditor, 3}, {kCmdFind, 3}, {kCmdReports, 3},
+    };
+    for (const Case& c : cases) {
+        for (int level = 0; level <= 3; ++level) {
+            CommandSnapshot s = OneFileOpen();
+            s.level = level;
+            EXPECT_EQ(level <= c.highestLevel, Enabled(c.id, s)) << c.id << " at level " << level;
+        }
+    }
+}
+
+TEST(CommandRules, VisibleRowsFindTextAndFilters)
+{
+    CommandSnapshot s = OneFileOpen();
+    s.visibleCount = 0;
+    EXPECT_FALSE(Enabled(kCmdSaveAs, s));
+    EXPECT_FALSE(Enabled(kCmdExport, s));
+    EXPECT_FALSE(Enabled(kCmdFind, s));
+    s.visibleCount = 3;
+    EXPECT_TRUE(Enabled(kCmdFind, s));
+    EXPECT_FALSE(Enabled(kCmdFindNext, s));
+    s.findTextEmpty = false;
+    EXPECT_TRUE(Enabled(kCmdFindNext, s));
+
+    EXPECT_FALSE(Enabled(kCmdUndoFilter, s));
+    s.canUndoFilter = true;
+    EXPECT_TRUE(Enabled(kCmdUndoFilter, s));
+    s.canClearFilter = true;
+    EXPECT_TRUE(Enabled(kCmdClearFilter, s));
+
+    // Saved filter entries exist for the saved filters only, and need loaded calls.
+    s.savedFilters = 2;
+    EXPECT_TRUE(Enabled(kCmdApplySavedFilterFirst + 1, s));
+    EXPECT_FALSE(Enabled(kCmdApplySavedFilterFirst + 2, s));
+    s.loadedCalls = 0;
+    EXPECT_FALSE(Enabled(kCmdApplySavedFilterFirst, s));
+}
+
+TEST(CommandRules, LoginAndTranslations)
+{
+    CommandSnapshot s;
+    s.loginRequired = true;
+    EXPECT_TRUE(Enabled(kCmdChangeLoginLevel, s));
+
+    EXPECT_TRUE(Enabled(kCmdLanguageFirst + 3, s));
+    EXPECT_FALSE(EvaluateCommand(kCmdLanguageFirst, s).checked);
+    s.translationsAvailable = true;
+    s.currentLanguage = 2;
+    EXPECT_TRUE(EvaluateCommand(kCmdLanguageFirst + 2, s).checked);
+    EXPECT_FALSE(EvaluateCommand(kCmdLanguageFirst, s).checked);
+    EXPECT_TRUE(Enabled(kCmdEditTranslation, s));
+    s.currentLanguage = 0;
+    EXPECT_FALSE(Enabled(kCmdEditTranslation, s));
+    s.currentLanguage = 2;
+    s.level = 1;
+    EXPECT_FALSE(Enabled(kCmdEditTranslation, s));
+}
+
+}  // namespace
+}  // namespace korvel

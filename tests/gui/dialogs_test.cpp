@@ -1,0 +1,159 @@
+#include "core/resources/dialog_ids.h"
+#include "core/resources/string_ids.h"
+#include "gui/gui_fixture.h"
+#include "ui/shell/about_dialog.h"
+#include "ui/shell/calls_list_view.h"
+#include "ui/shell/database_location_dialog.h"
+#include "ui/shell/status_panes.h"
+#include "ui/shell/text_table_dialog.h"
+#include "ui/shell/ui_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace korvel {
+namespace {
+
+template <class W>
+W* Control(QWidget* dialog, int controlId)
+{
+    for (W* w : dialog->findChildren<W*>())
+        if (w->property(kControlIdProperty).toInt() == controlId)
+            return w;
+    return nullptr;
+}
+
+const QStringList kNames = {QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Ext")};
+
+TEST(TextTableOptionsDialogTest, ExportModeShowsItsOwnOptionsOnly)
+{
+    TextTableOptionsDialog dialog(false, kNames, DefaultTextTableOptions(3));
+    EXPECT_EQ(QStringLiteral("Export options"), dialog.windowTitle());
+    EXPECT_EQ(QStringLiteral("Export selected records"),
+              Control<QCheckBox>(&dialog, kCtlTableExportSelected)->text());
+    EXPECT_EQ(QStringLiteral("Use Excel friendly format"),
+              Control<QCheckBox>(&dialog, kCtlTableExcelFriendly)->text());
+    EXPECT_TRUE(Control<QCheckBox>(&dialog, kCtlTableAddNew)->isHidden());
+    EXPECT_TRUE(Control<QCheckBox>(&dialog, kCtlTableUpdateExisting)->isHidden());
+
+    QListWidget* list = Control<QListWidget>(&dialog, kCtlTableFields);
+    ASSERT_EQ(3, list->count());
+    EXPECT_EQ(QStringLiteral("#2 - Time"), list->item(1)->text());
+
+    // Unchecking a line renumbers the others and keeps the selection on it.
+    list->setCurrentRow(0);
+    list->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(QStringLiteral("Date"), list->item(0)->text());
+    EXPECT_EQ(QStringLiteral("#1 - Time"), list->item(1)->text());
+    EXPECT_EQ(0, list->currentRow());
+    Control<QPushButton>(&dialog, kCtlDown)->click();
+    EXPECT_EQ(QStringLiteral("Date"), list->item(1)->text());
+    EXPECT_EQ(1, list->currentRow());
+
+    Control<QCheckBox>(&dialog, kCtlTableExcelFriendly)->setChecked(true);
+    Control<QComboBox>(&dialog, kCtlTableSeparator)->setEditText(QString());
+    dialog.accept();
+    EXPECT_TRUE(dialog.Options().excelFriendly);
+    EXPECT_EQ(QStringLiteral(";"), dialog.Options().separatorText);
+    EXPECT_EQ(1, dialog.Options().positions[1].field == 0 ? 1 : 0);
+}
+
+TEST(TextTableOptionsDialogTest, FixedWidthEnablesSizesAndTrimsOnImport)
+{
+    TextTableOptionsDialog dialog(true, kNames, DefaultTextTableOptions(3));
+    EXPECT_EQ(QStringLiteral("Import options"), dialog.windowTitle());
+    QCheckBox* trim = Control<QCheckBox>(&dialog, kCtlTableTrimSpaces);
+    QPushButton* sizeMore = Control<QPushButton>(&dialog, kCtlTableSizeMore);
+    QPushButton* skipMore = Control<QPushButton>(&dialog, kCtlTableSkipMore);
+    EXPECT_FALSE(sizeMore->isEnabled());
+    EXPECT_TRUE(skipMore->isEnabled());
+
+    Control<QRadioButton>(&dialog, kCtlTableSepFixed)->click();
+    EXPECT_TRUE(trim->isChecked());
+    EXPECT_FALSE(trim->isEnabled());
+    EXPECT_TRUE(sizeMore->isEnabled());
+    EXPECT_FALSE(skipMore->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>(&dialog, kCtlTableSeparator)->isEnabled());
+    QListWidget* list = Control<QListWidget>(&dialog, kCtlTableFields);
+    list->setCurrentRow(2);
+    sizeMore->click();
+    EXPECT_EQ(QStringLiteral("#3 - Ext [17]"), list->item(2)->text());
+
+    Control<QRadioButton>(&dialog, kCtlTableSepTab)->click();
+    EXPECT_TRUE(trim->isEnabled());
+
+    QCheckBox* deleteAll = Control<QCheckBox>(&dialog, kCtlTableDeleteAll);
+    QCheckBox* update = Control<QCheckBox>(&dialog, kCtlTableUpdateExisting);
+    EXPECT_TRUE(update->isEnabled());
+    deleteAll->setChecked(true);
+    EXPECT_FALSE(update->isEnabled());
+}
+
+TEST(DatabaseLocationDialogTest, EditsTheFlagAndThePath)
+{
+    DatabaseLocationDialog dialog(false, QStringLiteral("/srv/korvel"));
+    EXPECT_EQ(QStringLiteral("Set database location"), dialog.windowTitle());
+    auto* network = Control<QCheckBox>(&dialog, kCtlUseNetwork);
+    auto* path = Control<QLineEdit>(&dialog, kCtlNetworkPath);
+    ASSERT_NE(nullptr, network);
+    EXPECT_EQ(QStringLiteral("Use network installation"), network->text());
+    EXPECT_TRUE(path->isReadOnly());
+    network->setChecked(true);
+    dialog.SetPath(QStringLiteral("/mnt/office"));
+    EXPECT_TRUE(dialog.NetworkInstall());
+    EXPECT_EQ(QStringLiteral("/mnt/office"), dialog.NetworkPath());
+}
+
+TEST(AboutDialogTest, WebAndMailAreLinksPhoneAndFaxAreNot)
+{
+    AboutDialog dialog;
+    EXPECT_EQ(QStringLiteral("About"), dialog.windowTitle());
+    EXPECT_EQ(QStringLiteral("Korvelion"), Control<QLabel>(&dialog, kCtlAboutProductName)->text());
+    auto* web = Control<LinkLabel>(&dialog, kCtlAboutWeb);
+    auto* mail = Control<LinkLabel>(&dialog, kCtlAboutEmail);
+    auto* phone = Control<LinkLabel>(&dialog, kCtlAboutPhone);
+    ASSERT_TRUE(web && mail && phone);
+    EXPECT_TRUE(web->OpensLink() && web->font().underline());
+    EXPECT_TRUE(mail->text().startsWith(QStringLiteral("mailto:")));
+    EXPECT_FALSE(phone->OpensLink() || phone->font().underline());
+    EXPECT_EQ(QColor(0, 0, 255), phone->palette().color(QPalette::WindowText));
+}
+
+using GuiProgressTest = test::GuiTest;
+
+TEST_F(GuiProgressTest, ABarForLongWorkAndEscapeCancels)
+{
+    CMainFrame& f = Frame();
+    StatusPanes& panes = *f.Panes();
+    GuiProgress& progress = f.ProgressDisplay();
+
+    progress.Begin(kStrProgressLoading, 999);
+    EXPECT_EQ(QStringLiteral("Loading..."), panes.StatusText());
+    EXPECT_FALSE(panes.BarShown());
+    progress.End();
+
+    progress.Begin(kStrProgressExporting, 5000);
+    EXPECT_TRUE(panes.BarShown());
+    EXPECT_EQ(1, panes.BarPosition());
+    EXPECT_TRUE(progress.Step(500));
+    EXPECT_EQ(500, panes.BarPosition());
+    // Clicks and keys meant for the window wait; Escape cancels.
+    QCoreApplication::postEvent(f.ListView(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_FALSE(progress.Step(1000));
+    progress.End();
+    EXPECT_FALSE(panes.BarShown());
+    EXPECT_EQ(QStringLiteral("Press F1 for Help"), panes.StatusText());
+
+    progress.Begin(kStrProgressLoading, 5000);
+    EXPECT_TRUE(progress.Step(500));
+    progress.End();
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,135 @@
+#include "ui/shell/instance_link.h"
+
+#include "core/platform/home_folder.h"
+#include "gui/gui_fixture.h"
+#include "ui/shell/command_line.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QTest>
+#include <QUuid>
+
+#include <atomic>
+#include <thread>
+
+namespace korvel {
+namespace {
+
+TEST(HandOverRecord, RoundTripsAndRefusesDamagedRecords)
+{
+    int kind = 0;
+    QString text;
+    const QString path = QStringLiteral("/home/ann/Calls/2024_03.kvl");
+    const QByteArray record = EncodeHandOver(kHandOverFromSecond, path);
+    ASSERT_EQ(kHandOverRecordBytes, record.size());
+    ASSERT_TRUE(DecodeHandOver(record, kind, text));
+    EXPECT_EQ(kHandOverFromSecond, kind);
+    EXPECT_EQ(path, text);
+
+    EXPECT_FALSE(DecodeHandOver(record.left(kHandOverRecordBytes - 1), kind, text));
+    EXPECT_FALSE(DecodeHandOver(record + '\0', kind, text));
+    QByteArray full = record;
+    full.replace(4, kHandOverTextBytes, QByteArray(kHandOverTextBytes, 'x'));
+    EXPECT_FALSE(DecodeHandOver(full, kind, text));
+}
+
+TEST(HandOverRecord, ALongTextIsCutBetweenCharacters)
+{
+    // 300 two-byte characters: the text field keeps 129 of them and its terminator.
+    const QString longText(300, QChar(0x00e9));
+    int kind = 0;
+    QString text;
+    ASSERT_TRUE(DecodeHandOver(EncodeHandOver(kHandOverOwnStart, longText), kind, text));
+    EXPECT_EQ(QString(129, QChar(0x00e9)), text);
+}
+
+TEST(CommandLine, OnePathStaysWholeAndTaskQuotesComeBack)
+{
+    EXPECT_EQ(QStringLiteral("/a b/2024_03.kvl"), CommandLineText({QStringLiteral("/a b/2024_03.kvl")}));
+    EXPECT_EQ(QStringLiteral("from=\"previous\" to=\"today\" report=\"sum\" out=\"x y\""),
+              CommandLineText({QStringLiteral("from=previous"), QStringLiteral("to=today"),
+                               QStringLiteral("report=sum"), QStringLiteral("out=x y")}));
+    EXPECT_EQ(QStringLiteral("@monthly.task"), CommandLineText({QStringLiteral("@monthly.task")}));
+    EXPECT_EQ(QString(), CommandLineText({}));
+}
+
+// A running instance listening on a name of its own, and second instances sending to it from
+// another thread while this one runs the window's event loop.
+class GuiHandOver : public test::GuiTest {
+protected:
+    void SetUp() override
+    {
+        test::GuiTest::SetUp();
+        name_ = QStringLiteral("korvel-test-") + QUuid::createUuid().toString(QUuid::Id128);
+        Frame().SetTaskRunner([this](const QString& task) { tasks_.append(task); });
+        server_ = std::make_unique<InstanceServer>(
+            [this](int kind, const QString& text) { return frame_->HandOver(kind, text); });
+        ASSERT_TRUE(server_->Listen(name_));
+    }
+
+    int Send(int kind, const QString& text)
+    {
+        std::atomic<int> answer{-2};
+        std::thread sender([&] { answer = SendHandOver(name_, kind, text, 3000); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer != -2; }, 10000));
+        sender.join();
+        return answer;
+    }
+
+    QString name_;
+    QStringList tasks_;
+    std::unique_ptr<InstanceServer> server_;
+};
+
+TEST_F(GuiHandOver, ACallFileIsOpenedInTheRunningInstance)
+{
+    const QString path = CallFile("2024_03.kvl", test::MakeFileCalls(7));
+    frame_->showMinimized();
+    EXPECT_EQ(1, Send(kHandOverFromSecond, path));
+    EXPECT_EQ(7, static_cast<int>(frame_->Work().Store().visibleCount));
+    EXPECT_FALSE(frame_->isMinimized());
+    EXPECT_TRUE(tasks_.isEmpty());
+}
+
+TEST_F(GuiHandOver, ATaskRunsAndTheWindowStaysUnlessItWasItsOwnStart)
+{
+    const QString task = QStringLiteral("from=\"previous\" to=\"previous\" report=\"r\" out=\"o\"");
+    EXPECT_EQ(1, Send(kHandOverFromSecond, task));
+    EXPECT_EQ(QStringList{task}, tasks_);
+    EXPECT_TRUE(frame_->isVisible());
+
+    EXPECT_EQ(0, Send(7, task));
+    EXPECT_EQ(1, tasks_.size());
+
+    // The own start: the task runs, "Closing" is logged and the window closes.
+    EXPECT_EQ(1, Send(kHandOverOwnStart, task));
+    EXPECT_EQ(2, tasks_.size());
+    EXPECT_FALSE(frame_->isVisible());
+    QFile log(HomeFolder() + QStringLiteral("/debug.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(" - Closing\n"));
+}
+
+TEST_F(GuiHandOver, AnOpenDialogRefusesTheHandOver)
+{
+    QDialog dialog(frame_.get());
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
+    EXPECT_EQ(0, Send(kHandOverFromSecond, CallFile("2024_03.kvl", test::MakeFileCalls(2))));
+    EXPECT_EQ(0, frame_->Work().Store().openFiles);
+    dialog.close();
+}
+
+TEST(InstanceLockTest, OnlyTheFirstHolderRuns)
+{
+    const QString name = QStringLiteral("korvel-lock-") + QUuid::createUuid().toString(QUuid::Id128);
+    InstanceLock first(name);
+    InstanceLock second(name);
+    EXPECT_TRUE(first.TryLock());
+    EXPECT_FALSE(second.TryLock());
+    EXPECT_EQ(-1, SendHandOver(name, kHandOverFromSecond, QStringLiteral("x.kvl"), 200));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,68 @@
+#include "core/lang/base_catalog.h"
+#include "core/lang/catalog_keys.h"
+#include "core/lang/translations.h"
+#include "core/resources/command_ids.h"
+#include "core/resources/menus.h"
+#include "core/resources/string_ids.h"
+#include "gui/gui_fixture.h"
+#include "ui/shell/calls_list_model.h"
+#include "ui/shell/command_set.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace korvel {
+namespace {
+
+// A home with the base catalogue and a German translation of a few texts.
+class GuiLanguages : public test::GuiTest {
+protected:
+    void SetUp() override
+    {
+        test::GuiTest::SetUp();
+        ASSERT_EQ(0, BuildBaseCatalog().Save(Path("korvel.lna")));
+        LanguageCatalog german;
+        german.Append(MenuItemKey(kMenuMain, 1, 0), QStringLiteral("&Datei"));
+        german.Append(MenuItemKey(kMenuMain, 1, kCmdOpen), QStringLiteral("\u00d6&ffnen...\\tCtrl+O"));
+        german.Append(StringKey(kStrColDate), QStringLiteral("Datum"));
+        german.Append(StringKey(kCmdOpen), QStringLiteral("Anrufdateien \u00f6ffnen\n\u00d6ffnen"));
+        ASSERT_EQ(0, german.Save(Path("Deutsch.lng")));
+        ASSERT_EQ(0, InitTranslations(dir_.path(), profile_));
+    }
+    void TearDown() override
+    {
+        test::GuiTest::TearDown();
+        ResetTranslations();
+    }
+};
+
+TEST_F(GuiLanguages, TheLanguagePopupSwitchesMenusColumnsAndPrompts)
+{
+    CMainFrame& f = Frame();
+    CommandSet& commands = *f.Commands();
+    ASSERT_NE(nullptr, commands.LanguageMenu());
+    QAction* english = commands.Action(kCmdLanguageFirst);
+    QAction* german = commands.Action(kCmdLanguageFirst + 1);
+    ASSERT_TRUE(english && german);
+    EXPECT_EQ(QStringLiteral("English"), english->text());
+    EXPECT_EQ(QStringLiteral("Deutsch"), german->text());
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(commands.Action(kCmdEditTranslation)->isEnabled());
+
+    german->trigger();
+    EXPECT_TRUE(commands.Action(kCmdLanguageFirst + 1)->isChecked());
+    EXPECT_EQ(QStringLiteral("&Datei"), commands.TopMenu(0)->title());
+    EXPECT_EQ(QStringLiteral("\u00d6&ffnen...\tCtrl+O"), commands.Action(kCmdOpen)->text());
+    EXPECT_EQ(QStringLiteral("\u00d6ffnen"), commands.Action(kCmdOpen)->toolTip());
+    EXPECT_EQ(QStringLiteral("Datum"), f.ListModel()->headerData(0, Qt::Horizontal).toString());
+    // Texts the translation lacks come from the base catalogue.
+    EXPECT_EQ(QStringLiteral("&Close"), commands.Action(kCmdClose)->text());
+    EXPECT_TRUE(commands.Action(kCmdEditTranslation)->isEnabled());
+
+    commands.Action(kCmdLanguageFirst)->trigger();
+    EXPECT_EQ(QStringLiteral("&File"), commands.TopMenu(0)->title());
+    EXPECT_EQ(QStringLiteral("Date"), f.ListModel()->headerData(0, Qt::Horizontal).toString());
+}
+
+}  // namespace
+}  // namespace korvel

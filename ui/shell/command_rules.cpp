@@ -1,0 +1,62 @@
+#include "ui/shell/command_rules.h"
+
+#include "core/resources/command_ids.h"
+
+namespace korvel {
+
+CommandState EvaluateCommand(int id, const CommandSnapshot& s)
+{
+    const bool anyOpen = s.openFiles > 0;
+    const bool visible = s.visibleCount != 0;
+    const bool callsLoaded = s.loadedCalls > 0;
+
+    if (id >= kCmdApplySavedFilterFirst && id <= kCmdApplySavedFilterLast)
+        return {callsLoaded && id - kCmdApplySavedFilterFirst < s.savedFilters, false};
+    if (id >= kCmdLanguageFirst && id <= kCmdLanguageLast)
+        return {true, s.translationsAvailable && id - kCmdLanguageFirst == s.currentLanguage};
+
+    switch (id) {
+    case kCmdOpen:
+    case kCmdExit:
+    case kCmdEditQuickReport:
+    case kCmdFilterEditor:
+    case kCmdHelpTopics:
+    case kCmdHelp:
+    case kCmdAbout:
+        return {true, false};
+    case kCmdSaveAs:
+    case kCmdExport:
+        return {visible && s.HasLevel(2), false};
+    case kCmdClose:
+    case kCmdReports:
+    case kCmdQuickReport:
+        return {anyOpen, false};
+    case kCmdRefresh:
+        return {s.openFiles == 1, false};
+    case kCmdAutoRefresh:
+        return {s.autoRefresh || s.openFiles == 1, s.autoRefresh};
+    case kCmdFind:
+        return {visible, false};
+    case kCmdFindNext:
+        return {visible && !s.findTextEmpty, false};
+    case kCmdPreferences:
+    case kCmdSettings:
+        return {s.HasLevel(1), false};
+    case kCmdNewTranslation:
+        return {s.HasLevel(0), false};
+    case kCmdEditTranslation:
+        return {s.HasLevel(0) && s.translationsAvailable && s.currentLanguage != 0, false};
+    case kCmdUndoFilter:
+        return {s.canUndoFilter, false};
+    case kCmdClearFilter:
+        return {s.canClearFilter, false};
+    case kCmdDatabaseLocation:
+        return {s.HasLevel(0), false};
+    case kCmdChangeLoginLevel:
+        return {s.loginRequired, false};
+    default:
+        return {false, false};
+    }
+}
+
+}  // namespace korvel

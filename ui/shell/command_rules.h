@@ -1,0 +1,35 @@
+#pragma once
+// When each command of the main window is enabled or checked, computed from a snapshot of the
+// state so that the rules can be checked without a window.
+#include <cstdint>
+
+namespace korvel {
+
+struct CommandSnapshot {
+    int openFiles = 0;
+    uint32_t loadedCalls = 0;
+    uint32_t visibleCount = 0;
+    int level = 0;  // login level 0..3; HasLevel(n) holds when level <= n
+    bool autoRefresh = false;
+    bool findTextEmpty = true;
+    int savedFilters = 0;
+    bool canUndoFilter = false;
+    bool canClearFilter = false;
+    bool loginRequired = false;  // "User must enter password to login"
+    bool translationsAvailable = false;
+    int currentLanguage = 0;  // 0 = the built-in language
+    int languageEntries = 0;  // entries of the "&Language" popup (21001 upward)
+
+    bool HasLevel(int n) const { return level <= n; }
+};
+
+struct CommandState {
+    bool enabled = false;
+    bool checked = false;
+};
+
+// Every command of menu 101, toolbar 101, the accelerators and the run-time popups.
+// Unknown ids are disabled.
+CommandState EvaluateCommand(int commandId, const CommandSnapshot& s);
+
+}  // namespace korvel

@@ -1,0 +1,156 @@
+#include "ui/shell/instance_link.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace korvel {
+
+namespace {
+constexpr int kRetryMs = 100;
+constexpr int kIncompleteRecordMs = 10000;
+}  // namespace
+
+QByteArray EncodeHandOver(int kind, const QString& text)
+{
+    QByteArray record(kHandOverRecordBytes, '\0');
+    qToLittleEndian<qint32>(kind, record.data());
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > kHandOverTextBytes - 1) {
+        qsizetype cut = kHandOverTextBytes - 1;
+        // Step back over continuation bytes so no character is split.
+        while (cut > 0 && (static_cast<uchar>(utf8[cut]) & 0xC0) == 0x80)
+            --cut;
+        utf8.truncate(cut);
+    }
+    std::memcpy(record.data() + 4, utf8.constData(), static_cast<size_t>(utf8.size()));
+    return record;
+}
+
+bool DecodeHandOver(const QByteArray& record, int& kind, QString& text)
+{
+    if (record.size() != kHandOverRecordBytes)
+        return false;
+    const char* field = record.constData() + 4;
+    const void* nul = std::memchr(field, '\0', kHandOverTextBytes);
+    if (!nul)
+        return false;
+    kind = qFromLittleEndian<qint32>(record.constData());
+    text = QString::fromUtf8(field, static_cast<const char*>(nul) - field);
+    return true;
+}
+
+QString InstanceName()
+{
+#ifdef Q_OS_UNIX
+    const QString user = QString::number(getuid());
+#else
+    const QString user = qEnvironmentVariable("USERNAME");
+#endif
+    return QStringLiteral("korvelion-") + user;
+}
+
+InstanceLock::InstanceLock(const QString& name)
+    : file_(QDir::temp().filePath(name + QStringLiteral(".lock")))
+{
+    file_.setStaleLockTime(0);
+}
+
+bool InstanceLock::TryLock()
+{
+    return file_.tryLock(0);
+}
+
+InstanceServer::InstanceServer(Handler handler, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)), server_(new QLocalServer(this))
+{
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &InstanceServer::Accept);
+}
+
+InstanceServer::~InstanceServer() = default;
+
+bool InstanceServer::Listen(const QString& name)
+{
+    QLocalServer::removeServer(name);
+    return server_->listen(name);
+}
+
+void InstanceServer::Accept()
+{
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
+        // A sender that never completes its record does not keep the socket.
+        QTimer::singleShot(kIncompleteRecordMs, socket, [socket] {
+            if (!socket->property("received").toBool())
+                socket->abort();
+        });
+        if (socket->bytesAvailable() > 0)
+            Read(socket);
+    }
+}
+
+void InstanceServer::Read(QLocalSocket* socket)
+{
+    if (socket->property("received").toBool())
+        return;
+    if (socket->bytesAvailable() < kHandOverRecordBytes)
+        return;
+    const QByteArray record = socket->read(kHandOverRecordBytes);
+    socket->setProperty("received", true);
+    int kind = 0;
+    QString text;
+    if (!DecodeHandOver(record, kind, text) || socket->bytesAvailable() > 0) {
+        socket->abort();
+        return;
+    }
+    Deliver(socket, kind, text);
+}
+
+void InstanceServer::Deliver(QLocalSocket* socket, int kind, const QString& text)
+{
+    const int result = handler_(kind, text);
+    if (result < 0) {
+        QPointer<QLocalSocket> guard(socket);
+        QTimer::singleShot(kRetryMs, this, [this, guard, kind, text] {
+            if (guard && guard->state() == QLocalSocket::ConnectedState)
+                Deliver(guard, kind, text);
+        });
+        return;
+    }
+    QByteArray answer(4, '\0');
+    qToLittleEndian<qint32>(result, answer.data());
+    socket->write(answer);
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+int SendHandOver(const QString& name, int kind, const QString& text, int connectTimeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(connectTimeoutMs))
+        return -1;
+    const QByteArray record = EncodeHandOver(kind, text);
+    socket.write(record);
+    if (!socket.waitForBytesWritten(connectTimeoutMs))
+        return -1;
+    // The running instance answers once it has opened the file or finished the task.
+    while (socket.bytesAvailable() < 4) {
+        if (!socket.waitForReadyRead(-1))
+            return -1;
+    }
+    return qFromLittleEndian<qint32>(socket.read(4).constData());
+}
+
+}  // namespace korvel

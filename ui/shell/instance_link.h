@@ -1,0 +1,67 @@
+#pragma once
+// One running instance per user: a lock held for the life of the program, and a local socket
+// over which a second instance hands its command line to the first one and waits for the
+// answer (1 taken, 0 refused). The record is the data kind (32 bits, little-endian) followed by
+// the text, UTF-8, NUL-terminated, in 260 bytes.
+#include <QByteArray>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace korvel {
+
+inline constexpr int kHandOverFromSecond = 1;  // a second instance passes its arguments on
+inline constexpr int kHandOverOwnStart = 2;    // the instance's own command line at its start
+inline constexpr int kHandOverTextBytes = 260;
+inline constexpr int kHandOverRecordBytes = 4 + kHandOverTextBytes;
+
+// A text longer than 259 bytes is cut at a character boundary.
+QByteArray EncodeHandOver(int kind, const QString& text);
+// False unless the record has exactly its size and a NUL inside the text field.
+bool DecodeHandOver(const QByteArray& record, int& kind, QString& text);
+
+// The lock file and socket name of this user.
+QString InstanceName();
+
+class InstanceLock {
+public:
+    explicit InstanceLock(const QString& name);
+    // True when this process is the first instance (a lock left by a dead process is taken).
+    bool TryLock();
+
+private:
+    QLockFile file_;
+};
+
+class InstanceServer final : public QObject {
+    Q_OBJECT
+public:
+    // The handler's result goes back to the sender; -1 means "not now": it is asked again later.
+    using Handler = std::function<int(int kind, const QString& text)>;
+
+    explicit InstanceServer(Handler handler, QObject* parent = nullptr);
+    ~InstanceServer() override;
+
+    // Call only while holding the InstanceLock: a socket left behind is removed first.
+    bool Listen(const QString& name);
+
+private:
+    void Accept();
+    void Read(QLocalSocket* socket);
+    void Deliver(QLocalSocket* socket, int kind, const QString& text);
+
+    Handler handler_;
+    QLocalServer* server_;
+};
+
+// The second instance's side: the handler's answer, or -1 when no instance listens or the
+// connection broke before the answer came.
+int SendHandOver(const QString& name, int kind, const QString& text, int connectTimeoutMs = 1000);
+
+}  // namespace korvel

@@ -1,0 +1,376 @@
+#include "ui/shell/main_frame.h"
+
+#include "core/lang/text.h"
+#include "core/lang/translations.h"
+#include "core/platform/ansi.h"
+#include "core/platform/debug_log.h"
+#include "core/platform/profile.h"
+#include "core/reports/task.h"
+#include "core/resources/string_ids.h"
+#include "ui/shell/app_icon.h"
+#include "ui/shell/busy_scope.h"
+#include "ui/shell/calls_list_model.h"
+#include "ui/shell/calls_list_view.h"
+#include "ui/shell/command_set.h"
+#include "ui/shell/delimiter_delegate.h"
+#include "ui/shell/instance_link.h"
+#include "ui/shell/row_colors.h"
+#include "ui/shell/status_panes.h"
+#include "ui/shell/window_layout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace korvel {
+
+namespace {
+constexpr int kAutoRefreshMs = 5000;
+
+QRect WorkArea(const QWidget* window)
+{
+    QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+}  // namespace
+
+CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* notifier,
+                       QWidget* parent)
+    : QMainWindow(parent), profile_(profile), home_(homeFolder), guiNotifier_(this),
+      ws_(profile, homeFolder, notifier ? *notifier : guiNotifier_, progress_)
+{
+    setWindowIcon(AppIcon());
+    setWindowTitle(LoadText(kStrAppTitle));
+
+    model_ = new CallsListModel(ws_, this);
+    list_ = new CallsListView(model_, this);
+    setCentralWidget(list_);
+    setFocusProxy(list_);
+    commands_ = new CommandSet(this);
+    panes_ = new StatusPanes(statusBar());
+    progress_.Attach(this, panes_);
+    panes_->ShowStatusText(kStrProgressInitializing);
+
+    autoTimer_ = new QTimer(this);
+    autoTimer_->setInterval(kAutoRefreshMs);
+    connect(autoTimer_, &QTimer::timeout, this, &CMainFrame::AutoRefreshTick);
+    selectionTimer_ = new QTimer(this);
+    selectionTimer_->setSingleShot(true);
+    selectionTimer_->setInterval(0);
+    connect(selectionTimer_, &QTimer::timeout, this, [this] { RefreshSelection(false); });
+
+    connect(commands_, &CommandSet::Triggered, this, &CMainFrame::RunCommand);
+    connect(commands_, &CommandSet::MenuOpening, this, &CMainFrame::UpdateCommands);
+    connect(list_, &CallsListView::HeaderClicked, this, [this](int type) {
+        BusyScope busy(*this);
+        ws_.ClickSortColumn(type);
+        model_->HeaderChanged();
+    });
+    connect(list_, &CallsListView::DeletePressed, this, &CMainFrame::OnHideSelected);
+    connect(list_, &CallsListView::KeyPressed, this, [this] {
+        cachedSelectionCount_ = 0;
+        ScheduleSelectionRefresh();
+    });
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CMainFrame::ScheduleSelectionRefresh);
+
+    taskRunner_ = [this](const QString& task) { ProcessTask(ws_, task); };
+    ws_.SetObserver(this);
+    ws_.LoadState();
+    FitDefaultColumnWidths();
+    RebuildLanguageMenu();
+    BuildListColumns();
+
+    setGeometry(LoadWindowLayout(profile_, WorkArea(this)).geometry);
+    UpdateStatusPanes();
+    UpdateCommands();
+}
+
+CMainFrame::~CMainFrame()
+{
+    ws_.SetObserver(nullptr);
+}
+
+void CMainFrame::ShowAtStart(bool commandLine)
+{
+    const WindowLayout layout = LoadWindowLayout(profile_, WorkArea(this));
+    if (commandLine)
+        showMinimized();
+    else if (layout.maximize)
+        showMaximized();
+    else
+        showNormal();
+    repaint();
+}
+
+bool CMainFrame::Start()
+{
+    if (!ws_.LoadSettings())
+        return false;
+    // The login level stays 0 (Administrator) until a login is asked here.
+    ws_.CloseCalls();
+    started_ = true;
+    panes_->ShowStatusText(kStrIdlePrompt);
+    TitleChanged();
+    UpdateStatusPanes();
+    UpdateCommands();
+    list_->setFocus();
+    return true;
+}
+
+// --- The list --------------------------------------------------------------------------------
+
+void CMainFrame::FitDefaultColumnWidths()
+{
+    // The default widths suit a small dialog font with digits five and a half pixels wide; a
+    // larger font widens every column that has no width of its own yet, in the same proportion.
+    constexpr double kDefaultDigitWidth = 5.5;
+    const double digit = list_->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
+    const double scale = std::max(1.0, digit / kDefaultDigitWidth);
+    for (int type = 0; type < kColumnTypeCount; ++type) {
+        if (!profile_.HasKey(QStringLiteral("List"), QStringLiteral("Width%1").arg(type)))
+            ws_.Columns().width[type] = qRound(ColumnLayout::DefaultWidth(type) * scale);
+    }
+}
+
+void CMainFrame::BuildListColumns()
+{
+    model_->Reset();
+    list_->ApplyColumnWidths(ws_.Columns());
+    list_->Delegate()->SetLineColor(ToQColor(ws_.Prefs().delimiterColor));
+    RestoreFocusedCall();
+}
+
+void CMainFrame::LanguageChanged()
+{
+    ws_.ReloadTexts();
+    RebuildLanguageMenu();
+    commands_->ReloadTexts();
+    panes_->ShowStatusText(kStrIdlePrompt);
+    model_->TextsChanged();
+    TitleChanged();
+    UpdateStatusPanes();
+    UpdateCommands();
+    update();
+}
+
+void CMainFrame::RememberFocusedCall()
+{
+    const int row = list_->FocusedRow();
+    // An empty list keeps what was remembered before it was emptied.
+    if (row < 0)
+        return;
+    const CallStore& store = ws_.Store();
+    rememberedCall_ = static_cast<uint32_t>(row) < store.visibleCount ? store.visible[static_cast<uint32_t>(row)] : -1;
+}
+
+void CMainFrame::RestoreFocusedCall()
+{
+    const CallStore& store = ws_.Store();
+    if (store.visibleCount == 0 || model_->rowCount() == 0)
+        return;
+    int row = 0;
+    if (rememberedCall_ >= 0) {
+        const auto wanted = static_cast<uint32_t>(rememberedCall_);
+        const uint32_t n = std::min<uint32_t>(store.visibleCount, static_cast<uint32_t>(model_->rowCount()));
+        for (uint32_t r = 0; r < n; ++r) {
+            if (store.visible[r] == wanted) {
+                row = static_cast<int>(r);
+                break;
+            }
+        }
+    }
+    list_->SelectOnly(row);
+}
+
+void CMainFrame::ListAboutToChange()
+{
+    RememberFocusedCall();
+}
+
+void CMainFrame::ListChanged()
+{
+    // Without loaded calls a remembered call means nothing to the next files.
+    if (ws_.Store().count == 0)
+        rememberedCall_ = -1;
+    list_->ReadColumnWidths(ws_.Columns());
+    model_->Reset();
+    list_->ApplyColumnWidths(ws_.Columns());
+    list_->Delegate()->SetLineColor(ToQColor(ws_.Prefs().delimiterColor));
+    cachedSelectionCount_ = -1;
+    RestoreFocusedCall();
+    list_->viewport()->update();
+    RefreshSelection(true);
+    UpdateCommands();
+}
+
+void CMainFrame::RowsAppended()
+{
+    model_->RowsAppended();
+    RefreshSelection(true);
+    UpdateCommands();
+}
+
+void CMainFrame::TitleChanged()
+{
+    setWindowTitle(ws_.TitleText());
+    UpdateCommands();
+}
+
+void CMainFrame::TotalsChanged()
+{
+    UpdateStatusPanes();
+}
+
+void CMainFrame::AutoRefreshChanged(bool on)
+{
+    if (on)
+        autoTimer_->start();
+    else
+        autoTimer_->stop();
+    UpdateCommands();
+}
+
+void CMainFrame::AutoRefreshTick()
+{
+    // A tick in the middle of other work, or under an open dialog, waits for the next one.
+    if (busy_ > 0 || progress_.Running() || QApplication::activeModalWidget())
+        return;
+    BusyScope busy(*this, false);
+    ws_.RefreshCalls(true);
+    UpdateCommands();
+}
+
+std::vector<uint32_t> CMainFrame::SelectedRows() const
+{
+    return list_->SelectedRows();
+}
+
+void CMainFrame::ScheduleSelectionRefresh()
+{
+    selectionTimer_->start();
+}
+
+void CMainFrame::RefreshSelection(bool force)
+{
+    const std::vector<uint32_t> rows = list_->SelectedRows();
+    const int count = static_cast<int>(rows.size());
+    if (!force && count == cachedSelectionCount_)
+        return;
+    cachedSelectionCount_ = count;
+    selection_ = SelectionSums{};
+    selection_.rows = count;
+    // Sums only matter (and are only shown) for more than one row.
+    if (count > 1)
+        selection_ = ws_.SumRows(rows);
+    UpdateStatusPanes();
+}
+
+void CMainFrame::UpdateStatusPanes()
+{
+    panes_->SetTotals(ws_.StatusPaneTexts(selection_));
+}
+
+// --- Commands' state -------------------------------------------------------------------------
+
+CommandSnapshot CMainFrame::Snapshot() const
+{
+    CommandSnapshot s;
+    const CallStore& store = ws_.Store();
+    s.openFiles = store.openFiles;
+    s.loadedCalls = store.count;
+    s.visibleCount = store.visibleCount;
+    s.level = ws_.Level();
+    s.autoRefresh = ws_.AutoRefresh();
+    s.findTextEmpty = findText_.isEmpty();
+    s.savedFilters = static_cast<int>(ws_.Filter().SavedFilters().size());
+    s.canUndoFilter = ws_.Filter().CanUndoFilter();
+    s.canClearFilter = ws_.Filter().CanClearFilter(ws_.CallsLoaded());
+    s.loginRequired = ws_.UserData().header.loginRequired != 0;
+    s.translationsAvailable = TranslationsAvailable();
+    s.currentLanguage = CurrentLanguage();
+    s.languageEntries = TranslationsAvailable() ? LanguageMenuCount() : 0;
+    return s;
+}
+
+void CMainFrame::UpdateCommands()
+{
+    QStringList names;
+    for (const SavedFilter& f : ws_.Filter().SavedFilters())
+        names.append(AnsiToQString(f.name));
+    commands_->SetSavedFilters(names);
+    commands_->Apply(Snapshot());
+}
+
+// --- Hand-over -------------------------------------------------------------------------------
+
+int CMainFrame::HandOver(int kind, const QString& text)
+{
+    if (kind != kHandOverFromSecond && kind != kHandOverOwnStart)
+        return 0;
+    if (busy_ > 0 || progress_.Running())
+        return -1;
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return 0;
+    if (QFileInfo(text).suffix().compare(QStringLiteral("kvl"), Qt::CaseInsensitive) == 0) {
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        QString path = text;
+        path.replace(u'"', u' ');
+        OpenFiles({path.trimmed()});
+        return 1;
+    }
+    RunTask(text);
+    if (kind == kHandOverOwnStart) {
+        DebugLog("Closing");
+        close();
+    }
+    return 1;
+}
+
+void CMainFrame::RunTask(const QString& task)
+{
+    BusyScope busy(*this);
+    if (taskRunner_)
+        taskRunner_(task);
+    UpdateCommands();
+}
+
+// --- Closing ---------------------------------------------------------------------------------
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (busy_ > 0 || progress_.Running()) {
+        event->ignore();
+        return;
+    }
+    autoTimer_->stop();
+    if (started_)
+        SaveLayout();
+    started_ = false;
+    event->accept();
+}
+
+void CMainFrame::SaveLayout()
+{
+    ProfileUpdate update(profile_);
+    list_->ReadColumnWidths(ws_.Columns());
+    ws_.SaveState();
+    if (nextLocation_) {
+        profile_.WriteInt(QStringLiteral("Network"), QStringLiteral("Install"),
+                          nextLocation_->install ? 1 : 0);
+        profile_.WriteString(QStringLiteral("Network"), QStringLiteral("Path"),
+                             nextLocation_->path);
+    }
+    WindowLayout layout;
+    layout.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
+    layout.maximize = isMaximized();
+    SaveWindowLayout(profile_, layout);
+}
+
+}  // namespace korvel

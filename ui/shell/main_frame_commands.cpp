@@ -1,0 +1,205 @@
+// The main window's command handlers.
+#include "core/format/texts.h"
+#include "core/lang/translations.h"
+#include "core/resources/command_ids.h"
+#include "core/workspace/calls_export.h"
+#include "ui/shell/about_dialog.h"
+#include "ui/shell/busy_scope.h"
+#include "ui/shell/calls_list_view.h"
+#include "ui/shell/command_set.h"
+#include "ui/shell/database_location_dialog.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/text_table_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace korvel {
+
+void CMainFrame::RunCommand(int id)
+{
+    if (id >= kCmdApplySavedFilterFirst && id <= kCmdApplySavedFilterLast) {
+        OnApplySavedFilter(id - kCmdApplySavedFilterFirst);
+    } else if (id >= kCmdLanguageFirst && id <= kCmdLanguageLast) {
+        OnSelectLanguage(id - kCmdLanguageFirst);
+    } else {
+        switch (id) {
+        case kCmdOpen: OnOpen(); break;
+        case kCmdSaveAs: OnSaveAs(); break;
+        case kCmdExport: OnExport(); break;
+        case kCmdClose: ws_.CloseCalls(); break;
+        case kCmdReports: OnReports(true, true, false); break;
+        case kCmdQuickReport: OnReports(false, true, true); break;
+        case kCmdEditQuickReport: OnReports(true, false, true); break;
+        case kCmdExit: close(); break;
+        case kCmdRefresh: OnRefresh(); break;
+        case kCmdAutoRefresh:
+            if (ws_.AutoRefresh())
+                ws_.StopAutoRefresh();
+            else
+                ws_.StartAutoRefresh();
+            break;
+        case kCmdFind: OnFind(); break;
+        case kCmdFindNext: OnFindNext(); break;
+        case kCmdPreferences: OnPreferences(); break;
+        case kCmdNewTranslation: OnNewTranslation(); break;
+        case kCmdEditTranslation: OnEditTranslation(); break;
+        case kCmdFilterEditor: OnFilterEditor(); break;
+        case kCmdUndoFilter: OnUndoFilter(); break;
+        case kCmdClearFilter: OnClearFilter(); break;
+        case kCmdSettings: OnSettings(); break;
+        case kCmdDatabaseLocation: OnDatabaseLocation(); break;
+        case kCmdChangeLoginLevel: OnChangeLoginLevel(); break;
+        case kCmdHelpTopics: OnHelp(0); break;
+        case kCmdHelp: OnHelp(-1); break;
+        case kCmdAbout: OnAbout(); break;
+        default: break;
+        }
+    }
+    UpdateCommands();
+}
+
+// --- Files -----------------------------------------------------------------------------------
+
+QString CMainFrame::OpenStartPath() const
+{
+    const QString last = ws_.LastFile();
+    return last.isEmpty() ? ws_.CallsFolder() + QLatin1Char('/') : last;
+}
+
+void CMainFrame::OnOpen()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(this, QString(), OpenStartPath(),
+                                                            FileDialogFilter({kFileCalls}));
+    if (!paths.isEmpty())
+        OpenFiles(paths);
+}
+
+bool CMainFrame::OpenFiles(const QStringList& paths)
+{
+    bool ok = false;
+    {
+        BusyScope busy(*this);
+        ok = ws_.OpenCallFiles(paths);
+    }
+    UpdateCommands();
+    return ok;
+}
+
+void CMainFrame::OnSaveAs()
+{
+    if (ws_.Store().visibleCount == 0)
+        return;
+    QFileDialog dialog(this, QString(), ws_.CallsFolder(), FileDialogFilter({kFileCalls}));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(FileKindExtension(kFileCalls).mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    BusyScope busy(*this);
+    ws_.SaveCallsAs(dialog.selectedFiles().constFirst());
+}
+
+void CMainFrame::OnExport()
+{
+    GuiTextTableDialogs dialogs(this);
+    ExportVisibleCalls(dialogs);
+}
+
+bool CMainFrame::ExportVisibleCalls(TextTableDialogs& dialogs)
+{
+    if (ws_.Store().visibleCount == 0)
+        return false;
+    const std::vector<uint32_t> rows = SelectedRows();
+    // The dialogs come first; the progress shows the wait cursor while the file is written.
+    BusyScope busy(*this, false);
+    return ExportCalls(ws_, dialogs, rows);
+}
+
+void CMainFrame::OnRefresh()
+{
+    BusyScope busy(*this);
+    ws_.RefreshCalls(false);
+}
+
+// --- Filters ---------------------------------------------------------------------------------
+
+void CMainFrame::OnApplySavedFilter(int index)
+{
+    BusyScope busy(*this);
+    ws_.ApplySavedFilter(index);
+}
+
+void CMainFrame::OnUndoFilter()
+{
+    BusyScope busy(*this);
+    ws_.UndoFilter();
+}
+
+void CMainFrame::OnClearFilter()
+{
+    BusyScope busy(*this);
+    ws_.ClearFilter();
+}
+
+void CMainFrame::OnHideSelected()
+{
+    const std::vector<uint32_t> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    BusyScope busy(*this);
+    ws_.HideRows(rows);
+    UpdateCommands();
+}
+
+// --- Languages -------------------------------------------------------------------------------
+
+void CMainFrame::OnSelectLanguage(int number)
+{
+    if (SelectLanguage(number))
+        LanguageChanged();
+}
+
+void CMainFrame::RebuildLanguageMenu()
+{
+    QStringList names;
+    const int count = TranslationsAvailable() ? LanguageMenuCount() : 0;
+    for (int i = 0; i < count; ++i)
+        names.append(LanguageName(i).value_or(QString()));
+    commands_->SetLanguages(TranslationsAvailable(), names);
+}
+
+// --- Options ---------------------------------------------------------------------------------
+
+void CMainFrame::OnDatabaseLocation()
+{
+    const bool install = nextLocation_ ? nextLocation_->install : ws_.NetworkInstall();
+    const QString path = nextLocation_ ? nextLocation_->path : ws_.NetworkPath();
+    DatabaseLocationDialog dialog(install, path, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    nextLocation_ = NetworkLocation{dialog.NetworkInstall(), dialog.NetworkPath()};
+}
+
+void CMainFrame::OnAbout()
+{
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+// --- Commands whose windows live elsewhere ---------------------------------------------------
+// Their enabling rules apply already; the windows connect here.
+
+void CMainFrame::OnReports(bool, bool, bool) {}
+void CMainFrame::OnFind() {}
+void CMainFrame::OnFindNext() {}
+void CMainFrame::OnPreferences() {}
+void CMainFrame::OnNewTranslation() {}
+void CMainFrame::OnEditTranslation() {}
+void CMainFrame::OnFilterEditor() {}
+void CMainFrame::OnSettings() {}
+void CMainFrame::OnChangeLoginLevel() {}
+void CMainFrame::OnHelp(int) {}
+
+}  // namespace korvel
