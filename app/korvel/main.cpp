@@ -8,7 +8,7 @@
 #include "core/lang/translations.h"
 #include "core/platform/home_folder.h"
 #include "core/platform/profile.h"
-#include "ui/shell/command_line.h"
+#include "core/reports/command_line.h"
 #include "ui/shell/instance_link.h"
 #include "ui/shell/main_frame.h"
 

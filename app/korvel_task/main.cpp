@@ -13,6 +13,7 @@
 #include "core/platform/notifier.h"
 #include "core/platform/profile.h"
 #include "core/platform/progress.h"
+#include "core/reports/command_line.h"
 #include "core/reports/task.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/user_data.h"
@@ -66,22 +67,6 @@ private:
     }
     bool printed_ = false;
 };
-
-// The shell has taken the quotes off keyword="value"; put them back so the task reads as it
-// would on the original's command line.
-QString TaskText(const QStringList& arguments)
-{
-    static const QRegularExpression unquoted(
-        QStringLiteral("^(from|to|calls|filter|report|out|type|detail)=([^\"]*)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    QStringList parts;
-    for (const QString& argument : arguments) {
-        const QRegularExpressionMatch m = unquoted.match(argument);
-        parts.append(m.hasMatch() ? QStringLiteral("%1=\"%2\"").arg(m.captured(1), m.captured(2))
-                                  : argument);
-    }
-    return parts.join(u' ');
-}
 
 // The level of the password in KORVEL_PASSWORD when the database asks for one: the levels in
 // order, a disabled one skipped. False when none matches.
@@ -138,7 +123,7 @@ int main(int argc, char** argv)
         return kExitSetup;
     }
 
-    const TaskResult result = ProcessTask(ws, TaskText(arguments));
+    const TaskResult result = ProcessTask(ws, CommandLineText(arguments));
     DebugLog("Closing");
     if (result.Written()) {
         std::printf("%s\n", QDir::toNativeSeparators(result.report.path).toLocal8Bit().constData());

@@ -2,7 +2,7 @@
 
 #include "core/platform/home_folder.h"
 #include "gui/gui_fixture.h"
-#include "ui/shell/command_line.h"
+#include "core/reports/command_line.h"
 
 #include <QDialog>
 #include <QFile>

@@ -6,6 +6,7 @@
 #include "core/platform/ansi.h"
 #include "core/platform/notifier.h"
 #include "core/settings/ud_builder.h"
+#include "support/recording_notifier.h"
 
 #include <QString>
 
@@ -87,22 +88,5 @@ inline CallFilter DefaultFilter()
     ResetFilter(f);
     return f;
 }
-
-// Records what core would show a person.
-class RecordingNotifier final : public Notifier {
-public:
-    struct Message {
-        int id;
-        QStringList args;
-        MessageIcon icon;
-    };
-    void ShowMessage(int stringId, const QStringList& args, MessageIcon icon) override
-    {
-        messages.push_back({stringId, args, icon});
-    }
-    bool AskYesNo(int, const QStringList&) override { return false; }
-
-    std::vector<Message> messages;
-};
 
 }  // namespace korvel::test

@@ -1,4 +1,4 @@
-#include "ui/shell/command_line.h"
+#include "core/reports/command_line.h"
 
 #include <QRegularExpression>
 
