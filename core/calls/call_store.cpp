@@ -1,5 +1,8 @@
 #include "core/calls/call_store.h"
 
+#include "core/platform/parallel.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -24,6 +27,20 @@ void* AllocateLarge(std::size_t bytes)
 
 }  // namespace
 
+// The first write to fresh memory faults its pages in; doing that on every thread at once
+// keeps single-threaded passes from paying for it later.
+void Prefault(void* memory, std::size_t bytes)
+{
+    auto* bytesPtr = static_cast<unsigned char*>(memory);
+    constexpr std::size_t kSlice = 4u << 20;
+    ParallelFor((bytes + kSlice - 1) / kSlice, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t i = b; i < e; ++i) {
+            const std::size_t begin = i * kSlice;
+            std::memset(bytesPtr + begin, 0, std::min(kSlice, bytes - begin));
+        }
+    });
+}
+
 template <typename T>
 RawArray<T>::~RawArray()
 {
@@ -44,6 +61,13 @@ bool RawArray<T>::Reallocate(uint32_t capacity, uint32_t keep)
     data_ = fresh;
     capacity_ = capacity;
     return true;
+}
+
+template <typename T>
+void RawArray<T>::PrefaultFrom(uint32_t first)
+{
+    if (first < capacity_)
+        Prefault(data_ + first, sizeof(T) * (capacity_ - first));
 }
 
 template <typename T>
@@ -70,6 +94,7 @@ int64_t CallStore::Reserve(uint32_t more)
         return -1;
     if (!visible.Reallocate(capacity, visibleCount))
         return -1;
+    visible.PrefaultFrom(visibleCount);
     return capacity;
 }
 

@@ -24,6 +24,8 @@ public:
 
     // Keeps the first `keep` elements; false when memory ran out (the array is unchanged).
     bool Reallocate(uint32_t capacity, uint32_t keep);
+    // Touches the elements from `first` on from every thread, so their pages are mapped.
+    void PrefaultFrom(uint32_t first);
     void Free();
 
     T* data() { return data_; }

@@ -380,6 +380,9 @@ void SortVisibleSet(CallStore& store, uint32_t firstNew, const SortKeys& keys,
             std::stable_sort(rows, rows + n, less);
             return;
         }
+        store.sortKeys.PrefaultFrom(0);
+        store.sortScratchKeys.PrefaultFrom(0);
+        store.sortScratchRows.PrefaultFrom(0);
     }
     uint64_t* const k1 = store.sortKeys.data();
     uint64_t* const k2 = store.sortScratchKeys.data();
