@@ -12,6 +12,8 @@ CommandState EvaluateCommand(int id, const CommandSnapshot& s)
 
     if (id >= kCmdApplySavedFilterFirst && id <= kCmdApplySavedFilterLast)
         return {callsLoaded && id - kCmdApplySavedFilterFirst < s.savedFilters, false};
+    if (id >= kCmdQuickFilterFirst && id <= kCmdQuickFilterLast)
+        return {((s.quickFilters >> (id - kCmdQuickFilterFirst)) & 1u) != 0, false};
     if (id >= kCmdLanguageFirst && id <= kCmdLanguageLast)
         return {true, s.translationsAvailable && id - kCmdLanguageFirst == s.currentLanguage};
 
@@ -54,6 +56,21 @@ CommandState EvaluateCommand(int id, const CommandSnapshot& s)
         return {s.HasLevel(0), false};
     case kCmdChangeLoginLevel:
         return {s.loginRequired, false};
+    case kCmdHideSelectedRecords:
+        return {s.HasLevel(2) && s.rowsSelected, false};
+    case kCmdAddEditEmployee:
+    case kCmdAddEditTrunk:
+        return {s.currentCall && s.HasLevel(1), false};
+    case kCmdAddContact:
+        return {s.currentCall && s.HasLevel(1) && !s.currentHasContact &&
+                    s.currentHasDialedNumber,
+                false};
+    case kCmdAddProject:
+        return {s.currentCall && s.HasLevel(1) && s.linkAccToProjects && !s.currentHasProject &&
+                    s.currentHasAccountCode,
+                false};
+    case kCmdDialNumber:
+        return {s.currentCall && s.currentHasDialedNumber, false};
     default:
         return {false, false};
     }

@@ -19,6 +19,17 @@ struct CommandSnapshot {
     bool translationsAvailable = false;
     int currentLanguage = 0;  // 0 = the built-in language
     int languageEntries = 0;  // entries of the "&Language" popup (21001 upward)
+    bool rowsSelected = false;  // at least one row of the calls list
+
+    // The call under the last right click in the calls list (the context menu's commands).
+    bool currentCall = false;
+    bool currentHasDialedNumber = false;
+    bool currentHasContact = false;
+    bool currentHasAccountCode = false;
+    bool currentHasProject = false;
+    bool linkAccToProjects = false;  // "Link account codes to projects"
+    // Bit (id - 10010) is set when that quick filter may act on the current call.
+    uint32_t quickFilters = 0;
 
     bool HasLevel(int n) const { return level <= n; }
 };

@@ -1,14 +1,17 @@
 #include "ui/shell/main_frame.h"
 
+#include "core/filter/quick_filters.h"
 #include "core/lang/text.h"
 #include "core/lang/translations.h"
 #include "core/platform/ansi.h"
 #include "core/platform/debug_log.h"
 #include "core/platform/profile.h"
 #include "core/reports/task.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "ui/shell/app_icon.h"
 #include "ui/shell/busy_scope.h"
+#include "ui/shell/calls_list_context_menu.h"
 #include "ui/shell/calls_list_model.h"
 #include "ui/shell/calls_list_view.h"
 #include "ui/shell/command_set.h"
@@ -79,6 +82,22 @@ CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* no
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CMainFrame::ScheduleSelectionRefresh);
 
+    contextMenu_ = new CallsListContextMenu(
+        [this] { return Snapshot(); },
+        [this] {
+            QStringList names;
+            for (const SavedFilter& f : ws_.Filter().SavedFilters())
+                names.append(AnsiToQString(f.name));
+            return names;
+        },
+        this);
+    connect(contextMenu_, &CallsListContextMenu::Triggered, this, &CMainFrame::RunCommand);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        // The position is the viewport's; rowAt gives -1 below the last row.
+        ShowCallContextMenu(list_->rowAt(pos.y()), list_->viewport()->mapToGlobal(pos));
+    });
+
     taskRunner_ = [this](const QString& task) { ProcessTask(ws_, task); };
     ws_.SetObserver(this);
     ws_.LoadState();
@@ -112,7 +131,8 @@ bool CMainFrame::Start()
 {
     if (!ws_.LoadSettings())
         return false;
-    // The login level stays 0 (Administrator) until a login is asked here.
+    if (!Login())
+        return false;
     ws_.CloseCalls();
     started_ = true;
     panes_->ShowStatusText(kStrIdlePrompt);
@@ -151,6 +171,7 @@ void CMainFrame::LanguageChanged()
     ws_.ReloadTexts();
     RebuildLanguageMenu();
     commands_->ReloadTexts();
+    contextMenu_->ReloadTexts();
     panes_->ShowStatusText(kStrIdlePrompt);
     model_->TextsChanged();
     TitleChanged();
@@ -196,8 +217,12 @@ void CMainFrame::ListAboutToChange()
 void CMainFrame::ListChanged()
 {
     // Without loaded calls a remembered call means nothing to the next files.
-    if (ws_.Store().count == 0)
+    if (ws_.Store().count == 0) {
         rememberedCall_ = -1;
+        currentCall_ = -1;
+    }
+    // Rows moved or went away: a search goes on from the top.
+    find_.Reset();
     list_->ReadColumnWidths(ws_.Columns());
     model_->Reset();
     list_->ApplyColumnWidths(ws_.Columns());
@@ -211,6 +236,7 @@ void CMainFrame::ListChanged()
 
 void CMainFrame::RowsAppended()
 {
+    find_.Reset();
     model_->RowsAppended();
     RefreshSelection(true);
     UpdateCommands();
@@ -287,7 +313,7 @@ CommandSnapshot CMainFrame::Snapshot() const
     s.visibleCount = store.visibleCount;
     s.level = ws_.Level();
     s.autoRefresh = ws_.AutoRefresh();
-    s.findTextEmpty = findText_.isEmpty();
+    s.findTextEmpty = find_.text.isEmpty();
     s.savedFilters = static_cast<int>(ws_.Filter().SavedFilters().size());
     s.canUndoFilter = ws_.Filter().CanUndoFilter();
     s.canClearFilter = ws_.Filter().CanClearFilter(ws_.CallsLoaded());
@@ -295,6 +321,18 @@ CommandSnapshot CMainFrame::Snapshot() const
     s.translationsAvailable = TranslationsAvailable();
     s.currentLanguage = CurrentLanguage();
     s.languageEntries = TranslationsAvailable() ? LanguageMenuCount() : 0;
+    s.rowsSelected = list_->selectionModel()->hasSelection();
+    s.linkAccToProjects = ws_.UserData().header.linkAccToProjects != 0;
+    if (const CallRecord* call = CurrentCallRecord()) {
+        s.currentCall = true;
+        s.currentHasDialedNumber = call->dialedNumber[0] != 0;
+        s.currentHasContact = call->contact >= 0;
+        s.currentHasAccountCode = call->accountCode[0] != 0;
+        s.currentHasProject = call->project >= 0;
+        for (int id = kCmdQuickFilterFirst; id <= kCmdQuickFilterLast; ++id)
+            if (IsQuickFilterEnabled(id, call, ws_.UserData()))
+                s.quickFilters |= 1u << (id - kCmdQuickFilterFirst);
+    }
     return s;
 }
 

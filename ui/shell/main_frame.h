@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the calls list over the workspace's visible set, the menu bar, toolbar and
 // status bar, the commands, and the hand-over from a second instance.
+#include "core/workspace/find.h"
 #include "core/workspace/workspace.h"
 #include "ui/shell/command_rules.h"
 #include "ui/shell/gui_notifier.h"
@@ -13,10 +14,13 @@
 #include <optional>
 #include <vector>
 
+class QPoint;
 class QTimer;
+class QUrl;
 
 namespace korvel {
 
+class CallsListContextMenu;
 class CallsListModel;
 class CallsListView;
 class CommandSet;
@@ -28,6 +32,8 @@ class CMainFrame final : public QMainWindow, public WorkspaceObserver {
     Q_OBJECT
 public:
     using TaskRunner = std::function<void(const QString& task)>;
+    // Hands a "tel:" address to whatever dials; the desktop's handler unless replaced.
+    using Dialer = std::function<void(const QUrl& number)>;
 
     // Creation: the list, toolbar, status bar and menus; the workstation state from the
     // profile; the columns. notifier: nullptr shows message boxes.
@@ -38,15 +44,19 @@ public:
     // Shows the window minimised when a command line is to be processed, else maximised or
     // normal as the stored layout says.
     void ShowAtStart(bool commandLine);
-    // The settings database (false after message 25311: the program ends), then an empty
-    // calls store.
+    // The settings database (false after message 25311: the program ends), the login (false
+    // when cancelled: the program ends too), then an empty calls store.
     bool Start();
+    // Asks for the password when the settings database wants one and sets the level it
+    // belongs to; false when the user cancelled (the level stays as it was).
+    bool Login();
 
     // A hand-over record: 1 when taken, 0 when refused (wrong kind, a dialog is open), -1 while
     // long work runs (the sender is asked again later).
     int HandOver(int kind, const QString& text);
     // Runs a task text; the report engine's task runner unless replaced.
     void SetTaskRunner(TaskRunner runner) { taskRunner_ = std::move(runner); }
+    void SetDialer(Dialer dialer) { dialer_ = std::move(dialer); }
 
     // Commands.
     void RunCommand(int commandId);
@@ -74,7 +84,17 @@ public:
     std::vector<uint32_t> SelectedRows() const;
     const SelectionSums& Selection() const { return selection_; }
     // The search text of "Find dialed number"; Find next needs one.
-    void SetFindText(const QString& text) { findText_ = text; }
+    void SetFindText(const QString& text) { find_.text = text; }
+    const FindState& Find() const { return find_; }
+    // What the find dialog's OK does: keeps the choice, adds a new pattern to the history, sets
+    // the start and finds the first hit. An empty pattern changes nothing.
+    void StartFind(const QString& pattern, bool exact, bool fromCursor);
+
+    // The context menu on the call of this row (-1: below the last row), at a global position.
+    void ShowCallContextMenu(int row, const QPoint& globalPos);
+    CallsListContextMenu* ContextMenu() const { return contextMenu_; }
+    // The call index under the last right click; -1 for none.
+    int64_t CurrentCall() const { return currentCall_; }
 
     // WorkspaceObserver
     void ListAboutToChange() override;
@@ -123,6 +143,11 @@ private:
     void OnHelp(int context);
     void OnAbout();
     void OnHideSelected();
+    void OnQuickFilter(int commandId);
+    void OnDialNumber();
+    void OnAddSettingsRecord(int commandId);
+    bool CommandEnabled(int commandId) const;
+    const CallRecord* CurrentCallRecord() const;
 
     Profile& profile_;
     QString home_;
@@ -134,16 +159,19 @@ private:
     CallsListView* list_ = nullptr;
     StatusPanes* panes_ = nullptr;
     CommandSet* commands_ = nullptr;
+    CallsListContextMenu* contextMenu_ = nullptr;
     QTimer* autoTimer_ = nullptr;
     QTimer* selectionTimer_ = nullptr;
 
     TaskRunner taskRunner_;
+    Dialer dialer_;
     bool started_ = false;
     int busy_ = 0;
     int64_t rememberedCall_ = -1;
     int cachedSelectionCount_ = -1;
     SelectionSums selection_;
-    QString findText_;
+    FindState find_;
+    int64_t currentCall_ = -1;
     // Dialog 204's choice, written at exit and used from the next start.
     struct NetworkLocation {
         bool install = false;

@@ -3,6 +3,7 @@
 #include "core/lang/translations.h"
 #include "core/resources/command_ids.h"
 #include "core/workspace/calls_export.h"
+#include "ui/lang/help_window.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/calls_list_view.h"
@@ -23,6 +24,8 @@ void CMainFrame::RunCommand(int id)
         OnApplySavedFilter(id - kCmdApplySavedFilterFirst);
     } else if (id >= kCmdLanguageFirst && id <= kCmdLanguageLast) {
         OnSelectLanguage(id - kCmdLanguageFirst);
+    } else if (id >= kCmdQuickFilterFirst && id <= kCmdQuickFilterLast) {
+        OnQuickFilter(id);
     } else {
         switch (id) {
         case kCmdOpen: OnOpen(); break;
@@ -54,6 +57,12 @@ void CMainFrame::RunCommand(int id)
         case kCmdHelpTopics: OnHelp(0); break;
         case kCmdHelp: OnHelp(-1); break;
         case kCmdAbout: OnAbout(); break;
+        case kCmdHideSelectedRecords: OnHideSelected(); break;
+        case kCmdDialNumber: OnDialNumber(); break;
+        case kCmdAddEditEmployee:
+        case kCmdAddEditTrunk:
+        case kCmdAddContact:
+        case kCmdAddProject: OnAddSettingsRecord(id); break;
         default: break;
         }
     }
@@ -143,16 +152,6 @@ void CMainFrame::OnClearFilter()
     ws_.ClearFilter();
 }
 
-void CMainFrame::OnHideSelected()
-{
-    const std::vector<uint32_t> rows = SelectedRows();
-    if (rows.empty())
-        return;
-    BusyScope busy(*this);
-    ws_.HideRows(rows);
-    UpdateCommands();
-}
-
 // --- Languages -------------------------------------------------------------------------------
 
 void CMainFrame::OnSelectLanguage(int number)
@@ -192,14 +191,17 @@ void CMainFrame::OnAbout()
 // Their enabling rules apply already; the windows connect here.
 
 void CMainFrame::OnReports(bool, bool, bool) {}
-void CMainFrame::OnFind() {}
-void CMainFrame::OnFindNext() {}
-void CMainFrame::OnPreferences() {}
 void CMainFrame::OnNewTranslation() {}
 void CMainFrame::OnEditTranslation() {}
 void CMainFrame::OnFilterEditor() {}
 void CMainFrame::OnSettings() {}
-void CMainFrame::OnChangeLoginLevel() {}
-void CMainFrame::OnHelp(int) {}
+// The record dialogs of the settings editors.
+void CMainFrame::OnAddSettingsRecord(int) {}
+// Help Topics and F1 over the main window both open the contents; dialogs and pages open their
+// own topics through their Help buttons and F1.
+void CMainFrame::OnHelp(int)
+{
+    ShowHelpTopics(this);
+}
 
 }  // namespace korvel

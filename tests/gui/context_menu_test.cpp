@@ -1,0 +1,220 @@
+#include "core/filter/call_filter.h"
+#include "core/platform/ansi.h"
+#include "core/resources/command_ids.h"
+#include "core/resources/string_ids.h"
+#include "gui/gui_fixture.h"
+#include "ui/shell/calls_list_context_menu.h"
+#include "ui/shell/calls_list_model.h"
+#include "ui/shell/calls_list_view.h"
+#include "ui/shell/command_set.h"
+#include "ui/shell/status_panes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QUrl>
+
+namespace korvel {
+namespace {
+
+using test::At;
+using test::MakeFileCall;
+
+class GuiContextMenu : public test::GuiTest {
+protected:
+    // Ann (100) calls Berlin, extension 102 (nobody) calls a local number, Bob (101) gets a call.
+    CMainFrame& OpenCalls()
+    {
+        CMainFrame& f = Frame();
+        EXPECT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", {
+            MakeFileCall("0301234567", 100, 1, At(1, 9), 60),
+            MakeFileCall("5551234", 102, 1, At(2, 9), 60),
+            MakeFileCall("", 101, 1, At(3, 9), 60, 1),
+        })}));
+        return f;
+    }
+
+    // A right click in the list's viewport, the way the platform delivers it.
+    void RightClick(CMainFrame& f, const QPoint& at)
+    {
+        QWidget* viewport = f.ListView()->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+    }
+
+    QPoint RowPoint(CMainFrame& f, int row)
+    {
+        return f.ListView()->visualRect(f.ListModel()->index(row, 1)).center();
+    }
+
+    bool MenuEnabled(CMainFrame& f, int id)
+    {
+        QAction* action = f.ContextMenu()->Action(id);
+        EXPECT_NE(nullptr, action) << id;
+        return action && action->isEnabled();
+    }
+
+    void CloseMenu(CMainFrame& f) { f.ContextMenu()->Menu()->close(); }
+
+    void SetLevel(CMainFrame& f, int level)
+    {
+        f.Work().SetLevel(level);
+        f.UpdateCommands();
+    }
+};
+
+TEST_F(GuiContextMenu, EnablingFollowsTheRowUnderTheMouse)
+{
+    CMainFrame& f = OpenCalls();
+    const CallStore& store = f.Work().Store();
+
+    RightClick(f, RowPoint(f, 0));
+    EXPECT_TRUE(f.ContextMenu()->Menu()->isVisible());
+    ASSERT_EQ(store.visible[0], f.CurrentCall());
+    for (const int id : {kCmdQuickFilterExtension, kCmdQuickFilterTrunk, kCmdQuickFilterEmployee,
+                         kCmdQuickFilterCountry, kCmdAddEditEmployee, kCmdAddEditTrunk,
+                         kCmdAddContact, kCmdDialNumber})
+        EXPECT_TRUE(MenuEnabled(f, id)) << id;
+    // No contact, no project, no hidden rows yet, links to projects off.
+    for (const int id : {kCmdQuickFilterContact, kCmdQuickFilterProject, kCmdAddProject,
+                         kCmdUndoFilter, kCmdClearFilter})
+        EXPECT_FALSE(MenuEnabled(f, id)) << id;
+    EXPECT_FALSE(f.ContextMenu()->ApplyFilterMenu()->menuAction()->isEnabled());
+    CloseMenu(f);
+
+    // The incoming call has no dialed number and extension 102 no employee.
+    RightClick(f, RowPoint(f, 2));
+    EXPECT_FALSE(MenuEnabled(f, kCmdDialNumber));
+    EXPECT_FALSE(MenuEnabled(f, kCmdAddContact));
+    EXPECT_TRUE(MenuEnabled(f, kCmdAddEditEmployee));
+    CloseMenu(f);
+    RightClick(f, RowPoint(f, 1));
+    EXPECT_FALSE(MenuEnabled(f, kCmdQuickFilterEmployee));
+    CloseMenu(f);
+
+    // Below the last row there is no current call: every command that needs one is off.
+    const QPoint below(RowPoint(f, 2).x(), RowPoint(f, 2).y() + 200);
+    ASSERT_EQ(-1, f.ListView()->rowAt(below.y()));
+    RightClick(f, below);
+    EXPECT_EQ(-1, f.CurrentCall());
+    for (int id = kCmdQuickFilterFirst; id <= kCmdQuickFilterLast; ++id)
+        EXPECT_FALSE(MenuEnabled(f, id)) << id;
+    for (const int id : {kCmdAddEditEmployee, kCmdAddEditTrunk, kCmdAddContact, kCmdAddProject,
+                         kCmdDialNumber})
+        EXPECT_FALSE(MenuEnabled(f, id)) << id;
+    // Hiding works on the selection, not on the row under the mouse.
+    EXPECT_TRUE(MenuEnabled(f, kCmdHideSelectedRecords));
+    CloseMenu(f);
+}
+
+TEST_F(GuiContextMenu, QuickFilterAndDialNumberActOnTheCallUnderTheMouse)
+{
+    CMainFrame& f = OpenCalls();
+    QUrl dialed;
+    f.SetDialer([&](const QUrl& url) { dialed = url; });
+    RightClick(f, RowPoint(f, 0));
+    f.ContextMenu()->Action(kCmdDialNumber)->trigger();
+    // The digits only, whatever dashes the list shows.
+    EXPECT_EQ(QUrl(QStringLiteral("tel:0301234567")), dialed);
+    CloseMenu(f);
+
+    RightClick(f, RowPoint(f, 0));
+    f.ContextMenu()->Action(kCmdQuickFilterExtension)->trigger();
+    CloseMenu(f);
+    ASSERT_EQ(1, f.ListModel()->rowCount());
+    EXPECT_EQ(100u, f.Work().Store().Visible(0).extension);
+    RightClick(f, RowPoint(f, 0));
+    EXPECT_TRUE(MenuEnabled(f, kCmdUndoFilter));
+    f.ContextMenu()->Action(kCmdUndoFilter)->trigger();
+    CloseMenu(f);
+    EXPECT_EQ(3, f.ListModel()->rowCount());
+}
+
+TEST_F(GuiContextMenu, SavedFiltersFillItsApplyFilterPopup)
+{
+    CMainFrame& f = OpenCalls();
+    std::vector<SavedFilter> saved(1);
+    ResetFilter(saved[0].filter);
+    saved[0].filter.incoming = 0;
+    CopyAnsi(saved[0].name, "Outgoing");
+    f.Work().MutableFilter().SetSavedFilters(saved);
+
+    RightClick(f, RowPoint(f, 0));
+    QMenu* popup = f.ContextMenu()->ApplyFilterMenu();
+    EXPECT_TRUE(popup->menuAction()->isEnabled());
+    ASSERT_EQ(1, popup->actions().size());
+    EXPECT_EQ(QStringLiteral("Outgoing"), popup->actions()[0]->text());
+    popup->actions()[0]->trigger();
+    CloseMenu(f);
+    EXPECT_EQ(2, f.ListModel()->rowCount());
+}
+
+TEST_F(GuiContextMenu, HidingNeedsTheManagerLevelAndUndoBringsTheRowsBack)
+{
+    CMainFrame& f = OpenCalls();
+    QItemSelectionModel* sm = f.ListView()->selectionModel();
+    auto selectFirstTwo = [&] {
+        sm->select(QItemSelection(f.ListModel()->index(0, 0), f.ListModel()->index(1, 0)),
+                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+
+    SetLevel(f, 3);
+    selectFirstTwo();
+    QTest::keyClick(f.ListView(), Qt::Key_Delete);
+    EXPECT_EQ(3, f.ListModel()->rowCount());
+    RightClick(f, RowPoint(f, 0));
+    EXPECT_FALSE(MenuEnabled(f, kCmdHideSelectedRecords));
+    CloseMenu(f);
+    f.RunCommand(kCmdHideSelectedRecords);
+    EXPECT_EQ(3, f.ListModel()->rowCount());
+
+    SetLevel(f, 2);
+    selectFirstTwo();
+    RightClick(f, RowPoint(f, 0));
+    ASSERT_TRUE(MenuEnabled(f, kCmdHideSelectedRecords));
+    f.ContextMenu()->Action(kCmdHideSelectedRecords)->trigger();
+    CloseMenu(f);
+    ASSERT_EQ(1, f.ListModel()->rowCount());
+    EXPECT_FALSE(sm->hasSelection());
+    EXPECT_EQ(QStringLiteral("1 calls"), f.Panes()->PaneText(kStrPaneCallCount));
+
+    f.RunCommand(kCmdUndoFilter);
+    EXPECT_EQ(3, f.ListModel()->rowCount());
+}
+
+// What each level may use, in the menus and in the context menu.
+TEST_F(GuiContextMenu, LevelsDecideWhichCommandsAreAvailable)
+{
+    CMainFrame& f = OpenCalls();
+    f.ListView()->SelectOnly(0);
+    struct Case {
+        int id;
+        int highestLevel;  // enabled at this level and the ones with more rights
+        bool contextMenu;
+    } const cases[] = {
+        {kCmdDatabaseLocation, 0, false}, {kCmdNewTranslation, 0, false},
+        {kCmdPreferences, 1, false},      {kCmdSettings, 1, false},
+        {kCmdAddEditEmployee, 1, true},   {kCmdAddEditTrunk, 1, true},
+        {kCmdAddContact, 1, true},        {kCmdSaveAs, 2, false},
+        {kCmdExport, 2, false},           {kCmdHideSelectedRecords, 2, true},
+        {kCmdOpen, 3, false},             {kCmdFind, 3, false},
+        {kCmdReports, 3, false},          {kCmdFilterEditor, 3, false},
+        {kCmdDialNumber, 3, true},        {kCmdQuickFilterExtension, 3, true},
+    };
+    const char* names[] = {"Administrator", "Supervisor", "Manager", "Operator"};
+    for (int level = 0; level <= 3; ++level) {
+        SetLevel(f, level);
+        RightClick(f, RowPoint(f, 0));
+        for (const Case& c : cases) {
+            const bool enabled = c.contextMenu ? MenuEnabled(f, c.id)
+                                               : f.Commands()->Action(c.id)->isEnabled();
+            EXPECT_EQ(level <= c.highestLevel, enabled) << c.id << " as " << names[level];
+        }
+        CloseMenu(f);
+    }
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,25 @@
+#include "ui/shell/help_button.h"
+
+#include "core/resources/dialog_ids.h"
+#include "ui/lang/help_window.h"
+#include "ui/shell/ui_texts.h"
+
+#include <QPushButton>
+#include <QShortcut>
+
+namespace korvel {
+
+QPushButton* MakeHelpButton(int helpContext, QWidget* dialog)
+{
+    auto* button = new QPushButton(dialog);
+    button->setProperty(kControlIdProperty, kCtlHelp);
+    button->setAutoDefault(false);
+    const auto show = [dialog, helpContext] { ShowHelp(dialog, helpContext); };
+    QObject::connect(button, &QPushButton::clicked, button, show);
+    // F1 as well; a shortcut of the button itself would go with its translated text.
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, dialog);
+    QObject::connect(f1, &QShortcut::activated, button, show);
+    return button;
+}
+
+}  // namespace korvel

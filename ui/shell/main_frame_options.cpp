@@ -1,0 +1,87 @@
+// The main window's login and preferences.
+#include "core/platform/notifier.h"
+#include "core/platform/profile.h"
+#include "core/resources/command_ids.h"
+#include "core/resources/string_ids.h"
+#include "ui/shell/busy_scope.h"
+#include "ui/shell/calls_list_view.h"
+#include "ui/shell/login_dialog.h"
+#include "ui/shell/main_frame.h"
+#include "ui/shell/pref_sheet.h"
+
+#include <algorithm>
+
+namespace korvel {
+
+namespace {
+const QString kLastPage = QStringLiteral("LastPage");
+const QString kPrefsPage = QStringLiteral("Prefs");
+}  // namespace
+
+// --- Login -----------------------------------------------------------------------------------
+
+bool CMainFrame::Login()
+{
+    const CUserData& userData = ws_.UserData();
+    if (userData.header.loginRequired == 0) {
+        ws_.SetLevel(0);
+        return true;
+    }
+    // A dialog over a minimised window would go unseen.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    LoginDialog dialog(this);
+    // A wrong password shows the dialog again with the text typed before.
+    while (dialog.exec() == QDialog::Accepted) {
+        int level = -1;
+        {
+            BusyScope busy(*this);
+            level = MatchLoginLevel(userData, dialog.Password());
+        }
+        if (level >= 0) {
+            ws_.SetLevel(level);
+            UpdateCommands();
+            return true;
+        }
+        ws_.Notify().ShowMessage(kStrInvalidPassword, {}, MessageIcon::Error);
+    }
+    return false;
+}
+
+void CMainFrame::OnChangeLoginLevel()
+{
+    if (CommandEnabled(kCmdChangeLoginLevel))
+        Login();
+}
+
+// --- Preferences -----------------------------------------------------------------------------
+
+void CMainFrame::OnPreferences()
+{
+    if (!CommandEnabled(kCmdPreferences))
+        return;
+    const int firstPage = profile_.GetInt(kLastPage, kPrefsPage, 0);
+    // Widths changed by dragging survive the rebuilt columns.
+    list_->ReadColumnWidths(ws_.Columns());
+    CSheetPF sheet(ws_.Prefs(), ws_.Columns(), ws_.Reports(), firstPage, this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    profile_.WriteInt(kLastPage, kPrefsPage, sheet.CurrentPage());
+
+    BusyScope busy(*this);
+    ws_.ClearCallsList();
+    ColumnLayout& columns = ws_.Columns();
+    columns.shown = sheet.Columns().shown;
+    std::copy(std::begin(sheet.Columns().order), std::end(sheet.Columns().order),
+              std::begin(columns.order));
+    BuildListColumns();
+    ws_.SetReportTexts(sheet.Texts());
+    // Saves them, then re-rates: dashes, USA format and incoming calls change how calls are
+    // classified and written.
+    ws_.SetPreferences(sheet.Prefs());
+    // Without loaded calls the rebuild touched no list; the delimiter colour still changed.
+    if (!ws_.CallsLoaded())
+        BuildListColumns();
+}
+
+}  // namespace korvel
