@@ -16,7 +16,7 @@
 namespace korvel {
 namespace {
 
-constexpr uint32_t kChunkRecords = 32768;
+constexpr uint32_t kChunkRecords = 131072;
 constexpr uint32_t kStepEvery = 500;
 
 void TrackDates(CallStore& store, const PackedDate& d)

@@ -104,10 +104,10 @@ TEST_F(CallLoaderTest, BadFilesAreRefused)
 
 TEST_F(CallLoaderTest, EscapeKeepsTheCallsBeforeTheStep)
 {
-    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(40000)));
-    progress_.cancelAt = 33500;  // past the first chunk
+    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(140000)));
+    progress_.cancelAt = 133500;  // past the first chunk
     EXPECT_EQ(kLoadCorrupt, Load(Path("a.kvl")));
-    EXPECT_EQ(33500u, store_.count);
+    EXPECT_EQ(133500u, store_.count);
     ExpectTotalsMatchVisible();
 }
 
