@@ -51,7 +51,8 @@ protected:
             duration += store_.Visible(r).duration;
             cost += store_.Visible(r).cost;
         }
-        EXPECT_EQ(duration, store_.totalDuration);
+        // The total is the 32-bit value of the original and wraps like it.
+        EXPECT_EQ(static_cast<int32_t>(static_cast<uint32_t>(duration)), store_.totalDuration);
         EXPECT_DOUBLE_EQ(cost, store_.totalCost);
     }
 
