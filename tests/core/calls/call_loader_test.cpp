@@ -2,6 +2,7 @@
 
 #include "core/platform/progress.h"
 #include "support/call_file_writer.h"
+#include "support/recording_progress.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,20 +21,7 @@ public:
     bool Accept(const CallRecord& call) const override { return call.direction == kOutgoing; }
 };
 
-// Records the steps; cancels at a chosen position.
-class RecordingProgress final : public Progress {
-public:
-    int cancelAt = -1;
-    std::vector<int> steps;
-    int begunWith = -1;
-    void Begin(int, int total) override { begunWith = total; }
-    bool Step(int position) override
-    {
-        steps.push_back(position);
-        return position != cancelAt;
-    }
-    void End() override {}
-};
+using test::RecordingProgress;
 
 class CallLoaderTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "core/workspace/workspace.h"
 #include "support/call_file_writer.h"
 #include "support/recording_notifier.h"
+#include "support/recording_progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,24 +22,7 @@ namespace {
 
 using test::MakeFileCall;
 
-class RecordingProgress final : public Progress {
-public:
-    int textId = 0;
-    int total = -1;
-    std::vector<int> steps;
-    int ends = 0;
-    void Begin(int id, int n) override
-    {
-        textId = id;
-        total = n;
-    }
-    bool Step(int position) override
-    {
-        steps.push_back(position);
-        return true;
-    }
-    void End() override { ++ends; }
-};
+using test::RecordingProgress;
 
 PackedDateTime At(uint8_t day, uint8_t hour, uint8_t minute = 0)
 {
