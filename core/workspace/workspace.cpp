@@ -100,12 +100,16 @@ QString Workspace::DataFolder() const
 }
 
 QString Workspace::CallsFolder() const { return DataFolder() + QStringLiteral("/Calls"); }
-QString Workspace::SettingsPath() const { return DataFolder() + QStringLiteral("/korvel.dat"); }
+QString Workspace::SettingsPath() const
+{
+    return loadedSettingsPath_.isEmpty() ? DataFolder() + QStringLiteral("/korvel.dat")
+                                         : loadedSettingsPath_;
+}
 QString Workspace::FilterFilePath() const { return home_ + QStringLiteral("/filter.dat"); }
 
 bool Workspace::LoadSettings()
 {
-    QString path = SettingsPath();
+    QString path = DataFolder() + QStringLiteral("/korvel.dat");
     int result = userData_.Exchange(false, path);
     if (result != 0 && networkInstall_ &&
         notifier_.AskYesNo(kStrNetworkDatabaseMissing, {QDir::toNativeSeparators(path)})) {
@@ -117,6 +121,9 @@ bool Workspace::LoadSettings()
                               MessageIcon::Error);
         return false;
     }
+    // Saved where it came from: a database taken from the local fallback never overwrites the
+    // network one.
+    loadedSettingsPath_ = path;
     userData_.Rebuild();
     rater_.Rebuild();
     filter_.ResetForCallFiles();

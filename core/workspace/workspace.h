@@ -77,6 +77,7 @@ public:
 
     QString DataFolder() const;
     QString CallsFolder() const;
+    // The database file: where it was loaded from, else korvel.dat in the data folder.
     QString SettingsPath() const;
     QString FilterFilePath() const;
 
@@ -184,6 +185,7 @@ private:
     QString networkPath_;
     QString lastFile_;
     QStringList openPaths_;
+    QString loadedSettingsPath_;  // where LoadSettings found the database
 };
 
 }  // namespace korvel

@@ -188,3 +188,35 @@ TEST_F(WorkspaceTest, AnUnreadableDatabaseIsReported)
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// A network database that cannot be read: with "yes" the local one is used, and saved back
+// there, never over the network folder.
+TEST(WorkspaceNetwork, LocalFallbackIsSavedLocally)
+{
+    QTemporaryDir home, network;
+    ASSERT_EQ(0, test::UDBuilder().Build().Exchange(true, home.filePath(QStringLiteral("korvel.dat"))));
+    Profile profile(home.filePath(QStringLiteral("korvel.ini")));
+    profile.WriteInt(QStringLiteral("Network"), QStringLiteral("Install"), 1);
+    profile.WriteString(QStringLiteral("Network"), QStringLiteral("Path"), network.path());
+    test::RecordingNotifier notifier;
+    notifier.answer = true;
+    NullProgress progress;
+    Workspace ws(profile, home.path(), notifier, progress);
+    ws.LoadState();
+    ASSERT_TRUE(ws.LoadSettings());
+    EXPECT_EQ((std::vector<int>{kStrNetworkDatabaseMissing}), notifier.questions);
+    ASSERT_TRUE(ws.SaveSettings());
+    EXPECT_FALSE(QFile::exists(network.filePath(QStringLiteral("korvel.dat"))));
+
+    notifier.answer = false;
+    Workspace refused(profile, home.path(), notifier, progress);
+    refused.LoadState();
+    EXPECT_FALSE(refused.LoadSettings());
+    EXPECT_EQ(kStrDatabaseMissing, notifier.messages.back().id);
+}
+
+}  // namespace
+}  // namespace korvel
