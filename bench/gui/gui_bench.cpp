@@ -6,8 +6,8 @@
 #include "core/format/calendar.h"
 #include "core/platform/profile.h"
 #include "tools/korvel_demo/demo_home.h"
-#include "ui/shell/calls_list_model.h"
-#include "ui/shell/calls_list_view.h"
+#include "ui/calls_list/calls_list_model.h"
+#include "ui/calls_list/calls_list_view.h"
 #include "ui/shell/main_frame.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "ui/shell/char_filter_controls.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/char_filter_controls.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QApplication>
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "gui/gui_fixture.h"
-#include "ui/shell/calls_list_context_menu.h"
-#include "ui/shell/calls_list_model.h"
-#include "ui/shell/calls_list_view.h"
+#include "ui/calls_list/calls_list_context_menu.h"
+#include "ui/calls_list/calls_list_model.h"
+#include "ui/calls_list/calls_list_view.h"
 #include "ui/shell/command_set.h"
 #include "ui/shell/status_panes.h"
 

@@ -1,12 +1,12 @@
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
 #include "gui/gui_fixture.h"
+#include "ui/calls_list/calls_list_view.h"
 #include "ui/shell/about_dialog.h"
-#include "ui/shell/calls_list_view.h"
 #include "ui/shell/database_location_dialog.h"
 #include "ui/shell/status_panes.h"
 #include "ui/shell/text_table_dialog.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,12 +5,12 @@
 #include "core/workspace/call_sort.h"
 #include "gui/gui_fixture.h"
 #include "gui/modal_script.h"
-#include "ui/shell/calls_list_model.h"
-#include "ui/shell/calls_list_view.h"
-#include "ui/shell/char_filter_controls.h"
+#include "ui/calls_list/calls_list_model.h"
+#include "ui/calls_list/calls_list_view.h"
 #include "ui/shell/command_set.h"
 #include "ui/shell/find_dialog.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/char_filter_controls.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "core/resources/menus.h"
 #include "core/resources/string_ids.h"
 #include "gui/gui_fixture.h"
-#include "ui/shell/calls_list_model.h"
+#include "ui/calls_list/calls_list_model.h"
 #include "ui/shell/command_set.h"
 
 #include <QAction>

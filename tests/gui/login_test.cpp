@@ -3,12 +3,12 @@
 #include "core/resources/string_ids.h"
 #include "gui/gui_fixture.h"
 #include "gui/modal_script.h"
-#include "ui/shell/calls_list_model.h"
-#include "ui/shell/calls_list_view.h"
+#include "ui/calls_list/calls_list_model.h"
+#include "ui/calls_list/calls_list_view.h"
 #include "ui/shell/change_password_dialog.h"
 #include "ui/shell/command_set.h"
 #include "ui/shell/login_dialog.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -6,11 +6,11 @@
 #include "core/resources/string_ids.h"
 #include "core/textio/text_table.h"
 #include "gui/gui_fixture.h"
-#include "ui/shell/calls_list_model.h"
-#include "ui/shell/calls_list_view.h"
+#include "ui/calls_list/calls_list_model.h"
+#include "ui/calls_list/calls_list_view.h"
 #include "ui/shell/command_set.h"
-#include "ui/shell/sort_arrows.h"
 #include "ui/shell/status_panes.h"
+#include "ui/widgets/sort_arrows.h"
 
 #include <QAction>
 #include <QHeaderView>

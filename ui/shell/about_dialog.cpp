@@ -2,7 +2,7 @@
 
 #include "core/resources/dialog_ids.h"
 #include "ui/shell/app_icon.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>

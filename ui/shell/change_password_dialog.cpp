@@ -4,8 +4,8 @@
 #include "core/resources/string_ids.h"
 #include "core/settings/ud_records.h"
 #include "ui/shell/gui_notifier.h"
-#include "ui/shell/help_button.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/help_button.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

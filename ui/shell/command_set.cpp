@@ -5,7 +5,7 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/menus.h"
 #include "ui/shell/toolbar_icons.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QAction>
 #include <QKeySequence>

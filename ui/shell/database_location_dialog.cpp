@@ -4,7 +4,7 @@
 #include "core/lang/text.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

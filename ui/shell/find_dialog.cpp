@@ -1,9 +1,9 @@
 #include "ui/shell/find_dialog.h"
 
 #include "core/resources/dialog_ids.h"
-#include "ui/shell/char_filter_controls.h"
-#include "ui/shell/help_button.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/char_filter_controls.h"
+#include "ui/widgets/help_button.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "core/resources/dialog_ids.h"
 #include "core/settings/user_data.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

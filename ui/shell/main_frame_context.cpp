@@ -5,9 +5,9 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/workspace/find_history.h"
+#include "ui/calls_list/calls_list_context_menu.h"
+#include "ui/calls_list/calls_list_view.h"
 #include "ui/shell/busy_scope.h"
-#include "ui/shell/calls_list_context_menu.h"
-#include "ui/shell/calls_list_view.h"
 #include "ui/shell/find_dialog.h"
 #include "ui/shell/main_frame.h"
 

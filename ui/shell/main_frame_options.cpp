@@ -3,11 +3,11 @@
 #include "core/platform/profile.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
+#include "ui/calls_list/calls_list_view.h"
+#include "ui/prefs/pref_sheet.h"
 #include "ui/shell/busy_scope.h"
-#include "ui/shell/calls_list_view.h"
 #include "ui/shell/login_dialog.h"
 #include "ui/shell/main_frame.h"
-#include "ui/shell/pref_sheet.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "ui/shell/calls_list_model.h"
+#include "ui/calls_list/calls_list_model.h"
 
 #include "core/workspace/workspace.h"
-#include "ui/shell/row_colors.h"
-#include "ui/shell/sort_arrows.h"
+#include "ui/calls_list/row_colors.h"
+#include "ui/widgets/sort_arrows.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "ui/shell/calls_list_header.h"
+#include "ui/calls_list/calls_list_header.h"
 
 #include <QPainter>
 #include <QPixmap>

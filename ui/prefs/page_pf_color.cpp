@@ -1,8 +1,8 @@
-#include "ui/shell/page_pf_color.h"
+#include "ui/prefs/page_pf_color.h"
 
 #include "core/resources/dialog_ids.h"
-#include "ui/shell/color_button.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/color_button.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "ui/shell/sort_arrows.h"
+#include "ui/widgets/sort_arrows.h"
 
 #include <QImage>
 

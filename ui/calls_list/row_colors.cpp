@@ -1,4 +1,4 @@
-#include "ui/shell/row_colors.h"
+#include "ui/calls_list/row_colors.h"
 
 namespace korvel {
 

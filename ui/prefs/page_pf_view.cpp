@@ -1,9 +1,9 @@
-#include "ui/shell/page_pf_view.h"
+#include "ui/prefs/page_pf_view.h"
 
 #include "core/lang/text.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

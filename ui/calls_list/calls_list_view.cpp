@@ -1,9 +1,9 @@
-#include "ui/shell/calls_list_view.h"
+#include "ui/calls_list/calls_list_view.h"
 
 #include "core/workspace/column_layout.h"
-#include "ui/shell/calls_list_header.h"
-#include "ui/shell/calls_list_model.h"
-#include "ui/shell/delimiter_delegate.h"
+#include "ui/calls_list/calls_list_header.h"
+#include "ui/calls_list/calls_list_model.h"
+#include "ui/calls_list/delimiter_delegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "ui/shell/page_pf_report.h"
+#include "ui/prefs/page_pf_report.h"
 
 #include "core/resources/dialog_ids.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QFormLayout>
 #include <QLabel>

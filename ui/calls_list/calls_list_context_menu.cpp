@@ -1,10 +1,10 @@
-#include "ui/shell/calls_list_context_menu.h"
+#include "ui/calls_list/calls_list_context_menu.h"
 
 #include "core/lang/catalog_keys.h"
 #include "core/lang/command_text.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/menus.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
-#include "ui/shell/help_button.h"
+#include "ui/widgets/help_button.h"
 
 #include "core/resources/dialog_ids.h"
 #include "ui/lang/help_window.h"
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QPushButton>
 #include <QShortcut>

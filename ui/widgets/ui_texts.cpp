@@ -1,4 +1,4 @@
-#include "ui/shell/ui_texts.h"
+#include "ui/widgets/ui_texts.h"
 
 #include "core/lang/dialog_text.h"
 #include "core/lang/translations.h"

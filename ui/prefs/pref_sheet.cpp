@@ -1,14 +1,14 @@
-#include "ui/shell/pref_sheet.h"
+#include "ui/prefs/pref_sheet.h"
 
 #include "core/lang/dialog_text.h"
 #include "core/lang/text.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
 #include "ui/lang/help_window.h"
-#include "ui/shell/page_pf_color.h"
-#include "ui/shell/page_pf_column.h"
-#include "ui/shell/page_pf_report.h"
-#include "ui/shell/page_pf_view.h"
+#include "ui/prefs/page_pf_color.h"
+#include "ui/prefs/page_pf_column.h"
+#include "ui/prefs/page_pf_report.h"
+#include "ui/prefs/page_pf_view.h"
 
 #include <QDialogButtonBox>
 #include <QShortcut>

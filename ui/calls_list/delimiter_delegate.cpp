@@ -1,6 +1,6 @@
-#include "ui/shell/delimiter_delegate.h"
+#include "ui/calls_list/delimiter_delegate.h"
 
-#include "ui/shell/calls_list_model.h"
+#include "ui/calls_list/calls_list_model.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "ui/shell/color_button.h"
+#include "ui/widgets/color_button.h"
 
-#include "ui/shell/row_colors.h"
+#include "ui/calls_list/row_colors.h"
 
 #include <QColorDialog>
 #include <QPainter>
