@@ -1,5 +1,5 @@
 #include "ui/widgets/char_filter_controls.h"
-#include "ui/widgets/ui_texts.h"
+#include "ui/widgets/control_id.h"
 
 #include <QApplication>
 #include <QAction>
@@ -59,7 +59,7 @@ TEST(CharFilterEditTest, APasteWithOneForeignCharacterPastesNothing)
 TEST(CharFilterComboTest, ForeignTextFallsBackToTheAcceptedTextAndChoicesNotify)
 {
     CharFilterCombo combo(kDigitChars + QLatin1Char('*'));
-    combo.setProperty(kControlIdProperty, 6246);
+    SetControlId(&combo, 6246);
     combo.addItems({QStringLiteral("55*"), QStringLiteral("123")});
     combo.setEditText(QString());
     QSignalSpy spy(&combo, &CharFilterCombo::TextAccepted);

@@ -6,7 +6,7 @@
 #include "ui/shell/database_location_dialog.h"
 #include "ui/shell/status_panes.h"
 #include "ui/shell/text_table_dialog.h"
-#include "ui/widgets/ui_texts.h"
+#include "ui/widgets/control_id.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,15 +20,6 @@
 namespace korvel {
 namespace {
 
-template <class W>
-W* Control(QWidget* dialog, int controlId)
-{
-    for (W* w : dialog->findChildren<W*>())
-        if (w->property(kControlIdProperty).toInt() == controlId)
-            return w;
-    return nullptr;
-}
-
 const QStringList kNames = {QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Ext")};
 
 TEST(TextTableOptionsDialogTest, ExportModeShowsItsOwnOptionsOnly)
@@ -36,13 +27,13 @@ TEST(TextTableOptionsDialogTest, ExportModeShowsItsOwnOptionsOnly)
     TextTableOptionsDialog dialog(false, kNames, DefaultTextTableOptions(3));
     EXPECT_EQ(QStringLiteral("Export options"), dialog.windowTitle());
     EXPECT_EQ(QStringLiteral("Export selected records"),
-              Control<QCheckBox>(&dialog, kCtlTableExportSelected)->text());
+              FindControl<QCheckBox>(&dialog, kCtlTableExportSelected)->text());
     EXPECT_EQ(QStringLiteral("Use Excel friendly format"),
-              Control<QCheckBox>(&dialog, kCtlTableExcelFriendly)->text());
-    EXPECT_TRUE(Control<QCheckBox>(&dialog, kCtlTableAddNew)->isHidden());
-    EXPECT_TRUE(Control<QCheckBox>(&dialog, kCtlTableUpdateExisting)->isHidden());
+              FindControl<QCheckBox>(&dialog, kCtlTableExcelFriendly)->text());
+    EXPECT_TRUE(FindControl<QCheckBox>(&dialog, kCtlTableAddNew)->isHidden());
+    EXPECT_TRUE(FindControl<QCheckBox>(&dialog, kCtlTableUpdateExisting)->isHidden());
 
-    QListWidget* list = Control<QListWidget>(&dialog, kCtlTableFields);
+    QListWidget* list = FindControl<QListWidget>(&dialog, kCtlTableFields);
     ASSERT_EQ(3, list->count());
     EXPECT_EQ(QStringLiteral("#2 - Time"), list->item(1)->text());
 
@@ -52,12 +43,12 @@ TEST(TextTableOptionsDialogTest, ExportModeShowsItsOwnOptionsOnly)
     EXPECT_EQ(QStringLiteral("Date"), list->item(0)->text());
     EXPECT_EQ(QStringLiteral("#1 - Time"), list->item(1)->text());
     EXPECT_EQ(0, list->currentRow());
-    Control<QPushButton>(&dialog, kCtlDown)->click();
+    FindControl<QPushButton>(&dialog, kCtlDown)->click();
     EXPECT_EQ(QStringLiteral("Date"), list->item(1)->text());
     EXPECT_EQ(1, list->currentRow());
 
-    Control<QCheckBox>(&dialog, kCtlTableExcelFriendly)->setChecked(true);
-    Control<QComboBox>(&dialog, kCtlTableSeparator)->setEditText(QString());
+    FindControl<QCheckBox>(&dialog, kCtlTableExcelFriendly)->setChecked(true);
+    FindControl<QComboBox>(&dialog, kCtlTableSeparator)->setEditText(QString());
     dialog.accept();
     EXPECT_TRUE(dialog.Options().excelFriendly);
     EXPECT_EQ(QStringLiteral(";"), dialog.Options().separatorText);
@@ -68,28 +59,28 @@ TEST(TextTableOptionsDialogTest, FixedWidthEnablesSizesAndTrimsOnImport)
 {
     TextTableOptionsDialog dialog(true, kNames, DefaultTextTableOptions(3));
     EXPECT_EQ(QStringLiteral("Import options"), dialog.windowTitle());
-    QCheckBox* trim = Control<QCheckBox>(&dialog, kCtlTableTrimSpaces);
-    QPushButton* sizeMore = Control<QPushButton>(&dialog, kCtlTableSizeMore);
-    QPushButton* skipMore = Control<QPushButton>(&dialog, kCtlTableSkipMore);
+    QCheckBox* trim = FindControl<QCheckBox>(&dialog, kCtlTableTrimSpaces);
+    QPushButton* sizeMore = FindControl<QPushButton>(&dialog, kCtlTableSizeMore);
+    QPushButton* skipMore = FindControl<QPushButton>(&dialog, kCtlTableSkipMore);
     EXPECT_FALSE(sizeMore->isEnabled());
     EXPECT_TRUE(skipMore->isEnabled());
 
-    Control<QRadioButton>(&dialog, kCtlTableSepFixed)->click();
+    FindControl<QRadioButton>(&dialog, kCtlTableSepFixed)->click();
     EXPECT_TRUE(trim->isChecked());
     EXPECT_FALSE(trim->isEnabled());
     EXPECT_TRUE(sizeMore->isEnabled());
     EXPECT_FALSE(skipMore->isEnabled());
-    EXPECT_FALSE(Control<QComboBox>(&dialog, kCtlTableSeparator)->isEnabled());
-    QListWidget* list = Control<QListWidget>(&dialog, kCtlTableFields);
+    EXPECT_FALSE(FindControl<QComboBox>(&dialog, kCtlTableSeparator)->isEnabled());
+    QListWidget* list = FindControl<QListWidget>(&dialog, kCtlTableFields);
     list->setCurrentRow(2);
     sizeMore->click();
     EXPECT_EQ(QStringLiteral("#3 - Ext [17]"), list->item(2)->text());
 
-    Control<QRadioButton>(&dialog, kCtlTableSepTab)->click();
+    FindControl<QRadioButton>(&dialog, kCtlTableSepTab)->click();
     EXPECT_TRUE(trim->isEnabled());
 
-    QCheckBox* deleteAll = Control<QCheckBox>(&dialog, kCtlTableDeleteAll);
-    QCheckBox* update = Control<QCheckBox>(&dialog, kCtlTableUpdateExisting);
+    QCheckBox* deleteAll = FindControl<QCheckBox>(&dialog, kCtlTableDeleteAll);
+    QCheckBox* update = FindControl<QCheckBox>(&dialog, kCtlTableUpdateExisting);
     EXPECT_TRUE(update->isEnabled());
     deleteAll->setChecked(true);
     EXPECT_FALSE(update->isEnabled());
@@ -99,8 +90,8 @@ TEST(DatabaseLocationDialogTest, EditsTheFlagAndThePath)
 {
     DatabaseLocationDialog dialog(false, QStringLiteral("/srv/korvel"));
     EXPECT_EQ(QStringLiteral("Set database location"), dialog.windowTitle());
-    auto* network = Control<QCheckBox>(&dialog, kCtlUseNetwork);
-    auto* path = Control<QLineEdit>(&dialog, kCtlNetworkPath);
+    auto* network = FindControl<QCheckBox>(&dialog, kCtlUseNetwork);
+    auto* path = FindControl<QLineEdit>(&dialog, kCtlNetworkPath);
     ASSERT_NE(nullptr, network);
     EXPECT_EQ(QStringLiteral("Use network installation"), network->text());
     EXPECT_TRUE(path->isReadOnly());
@@ -114,10 +105,10 @@ TEST(AboutDialogTest, WebAndMailAreLinksPhoneAndFaxAreNot)
 {
     AboutDialog dialog;
     EXPECT_EQ(QStringLiteral("About"), dialog.windowTitle());
-    EXPECT_EQ(QStringLiteral("Korvelion"), Control<QLabel>(&dialog, kCtlAboutProductName)->text());
-    auto* web = Control<LinkLabel>(&dialog, kCtlAboutWeb);
-    auto* mail = Control<LinkLabel>(&dialog, kCtlAboutEmail);
-    auto* phone = Control<LinkLabel>(&dialog, kCtlAboutPhone);
+    EXPECT_EQ(QStringLiteral("Korvelion"), FindControl<QLabel>(&dialog, kCtlAboutProductName)->text());
+    auto* web = FindControl<LinkLabel>(&dialog, kCtlAboutWeb);
+    auto* mail = FindControl<LinkLabel>(&dialog, kCtlAboutEmail);
+    auto* phone = FindControl<LinkLabel>(&dialog, kCtlAboutPhone);
     ASSERT_TRUE(web && mail && phone);
     EXPECT_TRUE(web->OpensLink() && web->font().underline());
     EXPECT_TRUE(mail->text().startsWith(QStringLiteral("mailto:")));

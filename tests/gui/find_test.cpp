@@ -10,7 +10,7 @@
 #include "ui/shell/command_set.h"
 #include "ui/shell/find_dialog.h"
 #include "ui/widgets/char_filter_controls.h"
-#include "ui/widgets/ui_texts.h"
+#include "ui/widgets/control_id.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -133,9 +133,9 @@ TEST(FindDialogTest, OpensWithTheLastChoicesTranslated)
     EXPECT_EQ(QStringLiteral("12"), dialog.Pattern());
     EXPECT_TRUE(dialog.Exact());
     EXPECT_TRUE(dialog.FromCursor());
-    EXPECT_EQ(kCtlFindNumber, dialog.PatternBox()->property(kControlIdProperty).toInt());
+    EXPECT_EQ(kCtlFindNumber, ControlIdOf(dialog.PatternBox()));
     for (QRadioButton* r : dialog.findChildren<QRadioButton*>()) {
-        if (r->property(kControlIdProperty).toInt() == kCtlFindStartTop) {
+        if (ControlIdOf(r) == kCtlFindStartTop) {
             EXPECT_EQ(QStringLiteral("Top"), r->text());
         }
     }

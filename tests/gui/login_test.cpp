@@ -8,7 +8,7 @@
 #include "ui/shell/change_password_dialog.h"
 #include "ui/shell/command_set.h"
 #include "ui/shell/login_dialog.h"
-#include "ui/widgets/ui_texts.h"
+#include "ui/widgets/control_id.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -18,15 +18,6 @@ namespace korvel {
 namespace {
 
 using test::ModalScript;
-
-template <class W>
-W* Control(QWidget* dialog, int controlId)
-{
-    for (W* w : dialog->findChildren<W*>())
-        if (w->property(kControlIdProperty).toInt() == controlId)
-            return w;
-    return nullptr;
-}
 
 ModalScript::Step TypePassword(const QString& text, QString* shownBefore = nullptr)
 {
@@ -113,7 +104,7 @@ TEST_F(GuiLogin, TheDialogTranslatesItsControlsAndMasksThePassword)
 {
     LoginDialog dialog;
     EXPECT_EQ(QStringLiteral("Login"), dialog.windowTitle());
-    QLineEdit* edit = Control<QLineEdit>(&dialog, kCtlLoginPassword);
+    QLineEdit* edit = FindControl<QLineEdit>(&dialog, kCtlLoginPassword);
     ASSERT_NE(nullptr, edit);
     EXPECT_EQ(QLineEdit::Password, edit->echoMode());
     EXPECT_TRUE(edit->text().isEmpty());
@@ -136,8 +127,8 @@ TEST(ChangePasswordDialogTest, StartsEmptyAndStaysOpenWhileTheTextsDiffer)
     test::RecordingNotifier notifier;
     ChangePasswordDialog dialog(nullptr, &notifier);
     EXPECT_EQ(QStringLiteral("Change password"), dialog.windowTitle());
-    QLineEdit* first = Control<QLineEdit>(&dialog, kCtlNewPassword);
-    QLineEdit* second = Control<QLineEdit>(&dialog, kCtlConfirmPassword);
+    QLineEdit* first = FindControl<QLineEdit>(&dialog, kCtlNewPassword);
+    QLineEdit* second = FindControl<QLineEdit>(&dialog, kCtlConfirmPassword);
     ASSERT_NE(nullptr, first);
     ASSERT_NE(nullptr, second);
     EXPECT_TRUE(first->text().isEmpty());

@@ -12,7 +12,7 @@
 #include "ui/prefs/page_pf_view.h"
 #include "ui/prefs/pref_sheet.h"
 #include "ui/widgets/color_button.h"
-#include "ui/widgets/ui_texts.h"
+#include "ui/widgets/control_id.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -30,15 +30,6 @@ namespace {
 using test::At;
 using test::MakeFileCall;
 using test::ModalScript;
-
-template <class W>
-W* Control(QWidget* parent, int controlId)
-{
-    for (W* w : parent->findChildren<W*>())
-        if (w->property(kControlIdProperty).toInt() == controlId)
-            return w;
-    return nullptr;
-}
 
 QStringList Titles(const QTreeWidget* list)
 {
@@ -82,36 +73,36 @@ TEST(PagePFColumnTest, ShowingAndHidingMoveTypesAndTheSelections)
     EXPECT_EQ(QStringLiteral("Available"), available->headerItem()->text(0));
 
     // Nothing selected: nothing happens.
-    Control<QPushButton>(&page, kCtlColumnShow)->click();
+    FindControl<QPushButton>(&page, kCtlColumnShow)->click();
     EXPECT_EQ(3, shown->topLevelItemCount());
 
     // "&<" with "Cost" (available row 3) selected.
     available->setCurrentItem(available->topLevelItem(3));
-    Control<QPushButton>(&page, kCtlColumnShow)->click();
+    FindControl<QPushButton>(&page, kCtlColumnShow)->click();
     EXPECT_EQ((QStringList{"Date", "Time", "Ext", "Cost"}), Titles(shown));
     EXPECT_EQ(3, Row(shown));
     EXPECT_EQ(3, Row(available));
     // The last available entry moved: the selection goes to the row above.
     available->setCurrentItem(available->topLevelItem(14));
-    Control<QPushButton>(&page, kCtlColumnShow)->click();
+    FindControl<QPushButton>(&page, kCtlColumnShow)->click();
     EXPECT_EQ(QStringLiteral("Project"), Titles(shown).constLast());
     EXPECT_EQ(13, Row(available));
 
     // "&>" on "Time": it becomes the first available type.
     shown->setCurrentItem(shown->topLevelItem(1));
-    Control<QPushButton>(&page, kCtlColumnHide)->click();
+    FindControl<QPushButton>(&page, kCtlColumnHide)->click();
     EXPECT_EQ((QStringList{"Date", "Ext", "Cost", "Project"}), Titles(shown));
     EXPECT_EQ(QStringLiteral("Time"), available->topLevelItem(0)->text(0));
     EXPECT_EQ(1, Row(shown));
     EXPECT_EQ(0, Row(available));
 
     // Up and Down move the selected type; nothing happens at the ends.
-    Control<QPushButton>(&page, kCtlUp)->click();
+    FindControl<QPushButton>(&page, kCtlUp)->click();
     EXPECT_EQ((QStringList{"Ext", "Date", "Cost", "Project"}), Titles(shown));
     EXPECT_EQ(0, Row(shown));
-    Control<QPushButton>(&page, kCtlUp)->click();
+    FindControl<QPushButton>(&page, kCtlUp)->click();
     EXPECT_EQ(QStringLiteral("Ext"), Titles(shown).constFirst());
-    Control<QPushButton>(&page, kCtlDown)->click();
+    FindControl<QPushButton>(&page, kCtlDown)->click();
     EXPECT_EQ((QStringList{"Date", "Ext", "Cost", "Project"}), Titles(shown));
 
     ColumnLayout out;
@@ -185,14 +176,14 @@ TEST(PagePFColorTest, TheDelimiterColourFollowsItsSwitch)
     prefs.delimiters = false;
     CPagePFColor page(prefs);
     EXPECT_FALSE(page.Button(kCtlDelimiterColor)->isEnabled());
-    Control<QCheckBox>(&page, kCtlDelimiters)->click();
+    FindControl<QCheckBox>(&page, kCtlDelimiters)->click();
     EXPECT_TRUE(page.Button(kCtlDelimiterColor)->isEnabled());
-    Control<QCheckBox>(&page, kCtlDelimiters)->click();
+    FindControl<QCheckBox>(&page, kCtlDelimiters)->click();
     EXPECT_FALSE(page.Button(kCtlDelimiterColor)->isEnabled());
     Preferences out = prefs;
     page.Store(out);
     EXPECT_EQ(prefs.delimiterColor, out.delimiterColor);
-    EXPECT_EQ(QStringLiteral("User defined 2"), Control<QLineEdit>(&page, kCtlUserType2)->text());
+    EXPECT_EQ(QStringLiteral("User defined 2"), FindControl<QLineEdit>(&page, kCtlUserType2)->text());
 }
 
 // --- The sheet from the main window ----------------------------------------------------------
@@ -226,7 +217,7 @@ TEST_F(GuiPreferences, CancelLeavesEverythingAsItWas)
         shown->setCurrentItem(shown->topLevelItem(0));
         sheet->ColumnPage()->HideSelectedShown();
         sheet->ColorPage()->Button(kCtlColorOutFirst)->SetColor(Rgb(9, 9, 9));
-        Control<QCheckBox>(sheet->ViewPage(), kCtlDashTollPrefix)->setChecked(false);
+        FindControl<QCheckBox>(sheet->ViewPage(), kCtlDashTollPrefix)->setChecked(false);
         sheet->Tabs()->setCurrentIndex(CSheetPF::kPageColors);
         sheet->reject();
     }));
@@ -252,14 +243,14 @@ TEST_F(GuiPreferences, OkRebuildsColumnsRatesAgainAndKeepsTheFocusedCall)
         // "Time" leaves, "Direction" (available row 0) joins by a double click.
         QTreeWidget* shown = sheet->ColumnPage()->SelectedList();
         shown->setCurrentItem(shown->topLevelItem(1));
-        Control<QPushButton>(sheet->ColumnPage(), kCtlColumnHide)->click();
+        FindControl<QPushButton>(sheet->ColumnPage(), kCtlColumnHide)->click();
         QTreeWidget* available = sheet->ColumnPage()->AvailableList();
         available->setCurrentItem(available->topLevelItem(1));
         Q_EMIT available->itemDoubleClicked(available->topLevelItem(1), 0);
         sheet->ColorPage()->Button(kCtlColorOutFirst + 1)->SetColor(Rgb(9, 8, 7));
-        Control<QLineEdit>(sheet->ColorPage(), kCtlUserType2)->setText(QStringLiteral("Mobile"));
-        Control<QCheckBox>(sheet->ViewPage(), kCtlDashTollPrefix)->setChecked(false);
-        Control<QPlainTextEdit>(sheet->ReportPage(), kCtlAddress)
+        FindControl<QLineEdit>(sheet->ColorPage(), kCtlUserType2)->setText(QStringLiteral("Mobile"));
+        FindControl<QCheckBox>(sheet->ViewPage(), kCtlDashTollPrefix)->setChecked(false);
+        FindControl<QPlainTextEdit>(sheet->ReportPage(), kCtlAddress)
             ->setPlainText(QStringLiteral("Main St 1\nSpringfield"));
         sheet->Tabs()->setCurrentIndex(CSheetPF::kPageReports);
         sheet->accept();
@@ -292,9 +283,9 @@ TEST_F(GuiPreferences, OkRebuildsColumnsRatesAgainAndKeepsTheFocusedCall)
     script.Then(ModalScript::On<CSheetPF>([](CSheetPF* sheet) {
         EXPECT_EQ(CSheetPF::kPageReports, sheet->CurrentPage());
         EXPECT_EQ(QStringLiteral("Main St 1\nSpringfield"),
-                  Control<QPlainTextEdit>(sheet->ReportPage(), kCtlAddress)->toPlainText());
+                  FindControl<QPlainTextEdit>(sheet->ReportPage(), kCtlAddress)->toPlainText());
         EXPECT_EQ(QStringLiteral("Mobile"),
-                  Control<QLineEdit>(sheet->ColorPage(), kCtlUserType2)->text());
+                  FindControl<QLineEdit>(sheet->ColorPage(), kCtlUserType2)->text());
         sheet->reject();
     }));
     f.RunCommand(kCmdPreferences);

@@ -2,6 +2,7 @@
 
 #include "core/workspace/workspace.h"
 #include "ui/calls_list/row_colors.h"
+#include "ui/widgets/color_ref.h"
 #include "ui/widgets/sort_arrows.h"
 
 #include <QBrush>

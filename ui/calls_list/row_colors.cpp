@@ -16,10 +16,4 @@ RowColors RowColorsOf(const CallRecord& call, const Preferences& prefs)
     return {prefs.colorUnknown, prefs.backUnknown};
 }
 
-QColor ToQColor(ColorRef c)
-{
-    return QColor(static_cast<int>(c & 0xff), static_cast<int>((c >> 8) & 0xff),
-                  static_cast<int>((c >> 16) & 0xff));
-}
-
 }  // namespace korvel

@@ -4,8 +4,6 @@
 #include "core/calls/call_record.h"
 #include "core/workspace/preferences.h"
 
-#include <QColor>
-
 namespace korvel {
 
 struct RowColors {
@@ -16,8 +14,5 @@ struct RowColors {
 };
 
 RowColors RowColorsOf(const CallRecord& call, const Preferences& prefs);
-
-// A stored colour (red in the lowest byte) as a QColor.
-QColor ToQColor(ColorRef c);
 
 }  // namespace korvel

@@ -2,6 +2,8 @@
 
 #include "core/resources/dialog_ids.h"
 #include "ui/widgets/color_button.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 #include "ui/widgets/ui_texts.h"
 
 #include <QCheckBox>
@@ -15,18 +17,11 @@
 namespace korvel {
 namespace {
 
-ColorButton* MakeButton(int controlId, ColorRef color, QWidget* parent)
+ColorButton* MakeColorButton(int controlId, ColorRef color, QWidget* parent)
 {
     auto* b = new ColorButton(color, parent);
-    b->setProperty(kControlIdProperty, controlId);
+    SetControlId(b, controlId);
     return b;
-}
-
-QLabel* MakeLabel(int controlId, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setProperty(kControlIdProperty, controlId);
-    return l;
 }
 
 }  // namespace
@@ -34,7 +29,7 @@ QLabel* MakeLabel(int controlId, QWidget* parent)
 CPagePFColor::CPagePFColor(const Preferences& prefs, QWidget* parent) : QWidget(parent)
 {
     auto* group = new QGroupBox(this);
-    group->setProperty(kControlIdProperty, kCtlColorsGroup);
+    SetControlId(group, kCtlColorsGroup);
     auto* grid = new QGridLayout(group);
     grid->addWidget(MakeLabel(kCtlTextHeading, group), 0, 1, Qt::AlignHCenter);
     grid->addWidget(MakeLabel(kCtlBackgroundHeading, group), 0, 2, Qt::AlignHCenter);
@@ -49,30 +44,28 @@ CPagePFColor::CPagePFColor(const Preferences& prefs, QWidget* parent) : QWidget(
     const int outLabels[3] = {kCtlColorLocalLabel, kCtlColorLongDistanceLabel,
                               kCtlColorIntlLabel};
     for (int i = 0; i < 3; ++i) {
-        colorOut_[i] = MakeButton(kCtlColorOutFirst + i, prefs.colorOut[i], group);
-        backOut_[i] = MakeButton(kCtlBackOutFirst + i, prefs.backOut[i], group);
+        colorOut_[i] = MakeColorButton(kCtlColorOutFirst + i, prefs.colorOut[i], group);
+        backOut_[i] = MakeColorButton(kCtlBackOutFirst + i, prefs.backOut[i], group);
         addRow(MakeLabel(outLabels[i], group), colorOut_[i], backOut_[i]);
     }
-    colorUnknown_ = MakeButton(kCtlColorUnknown, prefs.colorUnknown, group);
-    backUnknown_ = MakeButton(kCtlBackUnknown, prefs.backUnknown, group);
+    colorUnknown_ = MakeColorButton(kCtlColorUnknown, prefs.colorUnknown, group);
+    backUnknown_ = MakeColorButton(kCtlBackUnknown, prefs.backUnknown, group);
     addRow(MakeLabel(kCtlColorUnknownLabel, group), colorUnknown_, backUnknown_);
-    colorIn_ = MakeButton(kCtlColorIn, prefs.colorIn, group);
-    backIn_ = MakeButton(kCtlBackIn, prefs.backIn, group);
+    colorIn_ = MakeColorButton(kCtlColorIn, prefs.colorIn, group);
+    backIn_ = MakeColorButton(kCtlBackIn, prefs.backIn, group);
     addRow(MakeLabel(kCtlColorIncomingLabel, group), colorIn_, backIn_);
     for (int i = 0; i < 4; ++i) {
         startName_[i] = UserTypeName(prefs, i);
         userName_[i] = new QLineEdit(startName_[i], group);
-        userName_[i]->setProperty(kControlIdProperty, kCtlUserType1 + i);
+        SetControlId(userName_[i], kCtlUserType1 + i);
         userName_[i]->setMaxLength(kMaxUserTypeName);
-        colorUser_[i] = MakeButton(kCtlColorUserFirst + i, prefs.colorUser[i], group);
-        backUser_[i] = MakeButton(kCtlBackUserFirst + i, prefs.backUser[i], group);
+        colorUser_[i] = MakeColorButton(kCtlColorUserFirst + i, prefs.colorUser[i], group);
+        backUser_[i] = MakeColorButton(kCtlBackUserFirst + i, prefs.backUser[i], group);
         addRow(userName_[i], colorUser_[i], backUser_[i]);
     }
 
-    delimiters_ = new QCheckBox(this);
-    delimiters_->setProperty(kControlIdProperty, kCtlDelimiters);
-    delimiters_->setChecked(prefs.delimiters);
-    delimiterColor_ = MakeButton(kCtlDelimiterColor, prefs.delimiterColor, this);
+    delimiters_ = MakeCheck(kCtlDelimiters, this, prefs.delimiters);
+    delimiterColor_ = MakeColorButton(kCtlDelimiterColor, prefs.delimiterColor, this);
     connect(delimiters_, &QCheckBox::toggled, this, &CPagePFColor::UpdateEnabled);
 
     auto* delimiterRow = new QHBoxLayout;
@@ -94,10 +87,7 @@ void CPagePFColor::UpdateEnabled()
 
 ColorButton* CPagePFColor::Button(int controlId) const
 {
-    for (ColorButton* b : findChildren<ColorButton*>())
-        if (b->property(kControlIdProperty).toInt() == controlId)
-            return b;
-    return nullptr;
+    return FindControl<ColorButton>(this, controlId);
 }
 
 void CPagePFColor::Store(Preferences& prefs) const

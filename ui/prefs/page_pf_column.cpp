@@ -3,6 +3,8 @@
 #include "core/lang/text.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 #include "ui/widgets/ui_texts.h"
 
 #include <QGridLayout>
@@ -21,7 +23,7 @@ constexpr int kListColumnWidth = 128;
 QTreeWidget* MakeList(int controlId, int titleId, QWidget* parent)
 {
     auto* list = new QTreeWidget(parent);
-    list->setProperty(kControlIdProperty, controlId);
+    SetControlId(list, controlId);
     list->setColumnCount(1);
     list->setHeaderLabels({LoadText(titleId)});
     list->setRootIsDecorated(false);
@@ -33,14 +35,6 @@ QTreeWidget* MakeList(int controlId, int titleId, QWidget* parent)
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsClickable(false);
     return list;
-}
-
-QPushButton* MakeButton(int controlId, QWidget* parent)
-{
-    auto* b = new QPushButton(parent);
-    b->setProperty(kControlIdProperty, controlId);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QString ColumnTitle(int type)

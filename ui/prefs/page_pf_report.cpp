@@ -1,6 +1,8 @@
 #include "ui/prefs/page_pf_report.h"
 
 #include "core/resources/dialog_ids.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 #include "ui/widgets/ui_texts.h"
 
 #include <QFormLayout>
@@ -48,12 +50,9 @@ CPagePFReport::CPagePFReport(const ReportTexts& texts, QWidget* parent)
             edits_[i]->setMaxLength(kMaxTextLength);
             edit = edits_[i];
         }
-        edit->setProperty(kControlIdProperty, kEdits[i]);
+        SetControlId(edit, kEdits[i]);
         edit->setMinimumWidth(320);
-        auto* label = new QLabel(this);
-        label->setProperty(kControlIdProperty, kLabels[i]);
-        label->setBuddy(edit);
-        form->addRow(label, edit);
+        form->addRow(MakeLabel(kLabels[i], this, edit), edit);
     }
     TranslateDialog(kDlgPagePFReport, this);
 }

@@ -2,6 +2,8 @@
 
 #include "core/resources/dialog_ids.h"
 #include "ui/shell/app_icon.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 #include "ui/widgets/ui_texts.h"
 
 #include <QDesktopServices>
@@ -51,16 +53,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     picture->setPixmap(AppPixmap(64));
     picture->setAlignment(Qt::AlignTop);
 
-    auto* name = new QLabel(this);
-    name->setProperty(kControlIdProperty, kCtlAboutProductName);
+    QLabel* name = MakeLabel(kCtlAboutProductName, this);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
 
     auto* version = new QLabel(QString::fromLatin1(kVersion), this);
     auto* notice = new QLabel(QString::fromUtf8(kNotice), this);
-    auto* note = new QLabel(this);
-    note->setProperty(kControlIdProperty, kCtlAboutNote);
+    QLabel* note = MakeLabel(kCtlAboutNote, this);
 
     auto* addresses = new QGridLayout;
     addresses->setHorizontalSpacing(8);
@@ -79,14 +79,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     for (const auto& r : rows) {
         addresses->addWidget(new QLabel(QString::fromLatin1(r.caption), this), row, 0);
         auto* value = new LinkLabel(QString::fromLatin1(r.value), r.link, this);
-        value->setProperty(kControlIdProperty, r.control);
+        SetControlId(value, r.control);
         addresses->addWidget(value, row, 1);
         ++row;
     }
     addresses->setColumnStretch(1, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setProperty(kControlIdProperty, kCtlOk);
+    SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* text = new QVBoxLayout;

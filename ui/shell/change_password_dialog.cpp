@@ -4,6 +4,8 @@
 #include "core/resources/string_ids.h"
 #include "core/settings/ud_records.h"
 #include "ui/shell/gui_notifier.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 #include "ui/widgets/help_button.h"
 #include "ui/widgets/ui_texts.h"
 
@@ -20,19 +22,11 @@ namespace {
 QLineEdit* MakePasswordEdit(int controlId, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setProperty(kControlIdProperty, controlId);
+    SetControlId(edit, controlId);
     edit->setEchoMode(QLineEdit::Password);
     edit->setMaxLength(kMaxPasswordLength);
     edit->setMinimumWidth(200);
     return edit;
-}
-
-QLabel* MakeLabel(int controlId, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setProperty(kControlIdProperty, controlId);
-    label->setBuddy(buddy);
-    return label;
 }
 
 }  // namespace
@@ -42,12 +36,12 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent, Notifier* notifier)
       confirm_(MakePasswordEdit(kCtlConfirmPassword, this)), notifier_(notifier)
 {
     auto* form = new QFormLayout;
-    form->addRow(MakeLabel(kCtlNewPasswordLabel, password_, this), password_);
-    form->addRow(MakeLabel(kCtlConfirmPasswordLabel, confirm_, this), confirm_);
+    form->addRow(MakeLabel(kCtlNewPasswordLabel, this, password_), password_);
+    form->addRow(MakeLabel(kCtlConfirmPasswordLabel, this, confirm_), confirm_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setProperty(kControlIdProperty, kCtlOk);
-    buttons->button(QDialogButtonBox::Cancel)->setProperty(kControlIdProperty, kCtlCancel);
+    SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
+    SetControlId(buttons->button(QDialogButtonBox::Cancel), kCtlCancel);
     buttons->addButton(MakeHelpButton(kHelpContext, this), QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &ChangePasswordDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -4,6 +4,8 @@
 #include "core/lang/text.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 #include "ui/widgets/ui_texts.h"
 
 #include <QCheckBox>
@@ -26,15 +28,11 @@ const char kNextStartNote[] = "The new location takes effect the next time the p
 
 DatabaseLocationDialog::DatabaseLocationDialog(bool networkInstall, const QString& networkPath,
                                                QWidget* parent)
-    : QDialog(parent), network_(new QCheckBox(this)), path_(new QLineEdit(this)),
+    : QDialog(parent), network_(MakeCheck(kCtlUseNetwork, this, networkInstall)), path_(new QLineEdit(this)),
       browse_(new QPushButton(QStringLiteral("..."), this))
 {
-    network_->setProperty(kControlIdProperty, kCtlUseNetwork);
-    network_->setChecked(networkInstall);
-    auto* label = new QLabel(this);
-    label->setProperty(kControlIdProperty, kCtlNetworkPathLabel);
-    label->setBuddy(path_);
-    path_->setProperty(kControlIdProperty, kCtlNetworkPath);
+    QLabel* label = MakeLabel(kCtlNetworkPathLabel, this, path_);
+    SetControlId(path_, kCtlNetworkPath);
     path_->setReadOnly(true);
     path_->setText(QDir::toNativeSeparators(networkPath));
     path_->setMinimumWidth(320);
@@ -48,8 +46,8 @@ DatabaseLocationDialog::DatabaseLocationDialog(bool networkInstall, const QStrin
 
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setProperty(kControlIdProperty, kCtlOk);
-    buttons->button(QDialogButtonBox::Cancel)->setProperty(kControlIdProperty, kCtlCancel);
+    SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
+    SetControlId(buttons->button(QDialogButtonBox::Cancel), kCtlCancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -2,6 +2,8 @@
 
 #include "core/resources/dialog_ids.h"
 #include "ui/widgets/char_filter_controls.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 #include "ui/widgets/help_button.h"
 #include "ui/widgets/ui_texts.h"
 
@@ -21,32 +23,28 @@ FindDialog::FindDialog(const QString& pattern, bool exact, bool fromCursor,
                        const QStringList& history, QWidget* parent)
     : QDialog(parent), pattern_(new CharFilterCombo(kDigitChars + QLatin1Char('*'), this))
 {
-    auto* label = new QLabel(this);
-    label->setProperty(kControlIdProperty, kCtlFindNumberLabel);
-    label->setBuddy(pattern_);
-    pattern_->setProperty(kControlIdProperty, kCtlFindNumber);
+    QLabel* label = MakeLabel(kCtlFindNumberLabel, this, pattern_);
+    SetControlId(pattern_, kCtlFindNumber);
     pattern_->addItems(history);
     pattern_->setEditText(pattern);
     pattern_->setMinimumWidth(200);
 
     auto* startAt = new QGroupBox(this);
-    startAt->setProperty(kControlIdProperty, kCtlFindStartAtGroup);
+    SetControlId(startAt, kCtlFindStartAtGroup);
     top_ = new QRadioButton(startAt);
-    top_->setProperty(kControlIdProperty, kCtlFindStartTop);
+    SetControlId(top_, kCtlFindStartTop);
     cursor_ = new QRadioButton(startAt);
-    cursor_->setProperty(kControlIdProperty, kCtlFindStartCursor);
+    SetControlId(cursor_, kCtlFindStartCursor);
     (fromCursor ? cursor_ : top_)->setChecked(true);
     auto* startLayout = new QHBoxLayout(startAt);
     startLayout->addWidget(top_);
     startLayout->addWidget(cursor_);
 
-    exact_ = new QCheckBox(this);
-    exact_->setProperty(kControlIdProperty, kCtlFindExactMatch);
-    exact_->setChecked(exact);
+    exact_ = MakeCheck(kCtlFindExactMatch, this, exact);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setProperty(kControlIdProperty, kCtlOk);
-    buttons->button(QDialogButtonBox::Cancel)->setProperty(kControlIdProperty, kCtlCancel);
+    SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
+    SetControlId(buttons->button(QDialogButtonBox::Cancel), kCtlCancel);
     buttons->addButton(MakeHelpButton(kHelpContext, this), QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -2,6 +2,8 @@
 
 #include "core/resources/dialog_ids.h"
 #include "core/settings/user_data.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 #include "ui/widgets/ui_texts.h"
 
 #include <QDialogButtonBox>
@@ -25,17 +27,15 @@ int MatchLoginLevel(const CUserData& userData, const QString& text)
 
 LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), password_(new QLineEdit(this))
 {
-    auto* label = new QLabel(this);
-    label->setProperty(kControlIdProperty, kCtlLoginPasswordLabel);
-    label->setBuddy(password_);
-    password_->setProperty(kControlIdProperty, kCtlLoginPassword);
+    QLabel* label = MakeLabel(kCtlLoginPasswordLabel, this, password_);
+    SetControlId(password_, kCtlLoginPassword);
     password_->setEchoMode(QLineEdit::Password);
     password_->setMaxLength(kMaxPasswordLength);
     password_->setMinimumWidth(220);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setProperty(kControlIdProperty, kCtlOk);
-    buttons->button(QDialogButtonBox::Cancel)->setProperty(kControlIdProperty, kCtlCancel);
+    SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
+    SetControlId(buttons->button(QDialogButtonBox::Cancel), kCtlCancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -13,13 +13,13 @@
 #include "ui/calls_list/calls_list_model.h"
 #include "ui/calls_list/calls_list_view.h"
 #include "ui/calls_list/delimiter_delegate.h"
-#include "ui/calls_list/row_colors.h"
 #include "ui/shell/app_icon.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/command_set.h"
 #include "ui/shell/instance_link.h"
 #include "ui/shell/status_panes.h"
 #include "ui/shell/window_layout.h"
+#include "ui/widgets/color_ref.h"
 
 #include <QApplication>
 #include <QCloseEvent>

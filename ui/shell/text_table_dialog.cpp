@@ -3,6 +3,8 @@
 #include "core/lang/text.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
+#include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 #include "ui/widgets/ui_texts.h"
 
 #include <QButtonGroup>
@@ -22,33 +24,13 @@
 
 namespace korvel {
 
-namespace {
-
-QPushButton* MakeButton(int controlId, QWidget* parent)
-{
-    auto* b = new QPushButton(parent);
-    b->setProperty(kControlIdProperty, controlId);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QCheckBox* MakeCheck(int controlId, QWidget* parent)
-{
-    auto* c = new QCheckBox(parent);
-    c->setProperty(kControlIdProperty, controlId);
-    return c;
-}
-
-}  // namespace
-
 TextTableOptionsDialog::TextTableOptionsDialog(bool import, const QStringList& fieldNames,
                                                const TextTableOptions& options, QWidget* parent)
     : QDialog(parent), import_(import), names_(fieldNames), options_(options)
 {
-    auto* fieldsLabel = new QLabel(this);
-    fieldsLabel->setProperty(kControlIdProperty, kCtlTableFieldsLabel);
+    QLabel* fieldsLabel = MakeLabel(kCtlTableFieldsLabel, this);
     list_ = new QListWidget(this);
-    list_->setProperty(kControlIdProperty, kCtlTableFields);
+    SetControlId(list_, kCtlTableFields);
     list_->setMinimumSize(260, 260);
     fieldsLabel->setBuddy(list_);
 
@@ -62,19 +44,19 @@ TextTableOptionsDialog::TextTableOptionsDialog(bool import, const QStringList& f
         b->setFixedWidth(32);
 
     auto* separatorGroup = new QGroupBox(this);
-    separatorGroup->setProperty(kControlIdProperty, kCtlTableSeparatorGroup);
+    SetControlId(separatorGroup, kCtlTableSeparatorGroup);
     separators_ = new QButtonGroup(this);
     auto* tab = new QRadioButton(separatorGroup);
-    tab->setProperty(kControlIdProperty, kCtlTableSepTab);
+    SetControlId(tab, kCtlTableSepTab);
     auto* other = new QRadioButton(separatorGroup);
-    other->setProperty(kControlIdProperty, kCtlTableSepOther);
+    SetControlId(other, kCtlTableSepOther);
     auto* fixed = new QRadioButton(separatorGroup);
-    fixed->setProperty(kControlIdProperty, kCtlTableSepFixed);
+    SetControlId(fixed, kCtlTableSepFixed);
     separators_->addButton(tab, kSeparatorTab);
     separators_->addButton(other, kSeparatorOther);
     separators_->addButton(fixed, kSeparatorFixedWidth);
     separator_ = new QComboBox(separatorGroup);
-    separator_->setProperty(kControlIdProperty, kCtlTableSeparator);
+    SetControlId(separator_, kCtlTableSeparator);
     separator_->setEditable(true);
     separator_->addItems({QStringLiteral(";"), QStringLiteral(":"), QStringLiteral(","),
                           QStringLiteral(" ")});
@@ -88,7 +70,7 @@ TextTableOptionsDialog::TextTableOptionsDialog(bool import, const QStringList& f
     sepLayout->addWidget(fixed, 2, 0, 1, 2);
 
     auto* optionsGroup = new QGroupBox(this);
-    optionsGroup->setProperty(kControlIdProperty, kCtlTableOptionsGroup);
+    SetControlId(optionsGroup, kCtlTableOptionsGroup);
     header_ = MakeCheck(kCtlTableFirstLineHeader, optionsGroup);
     option1_ = MakeCheck(kCtlTableTrimSpaces, optionsGroup);
     option2_ = MakeCheck(kCtlTableDeleteAll, optionsGroup);
@@ -99,8 +81,8 @@ TextTableOptionsDialog::TextTableOptionsDialog(bool import, const QStringList& f
         optLayout->addWidget(c);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setProperty(kControlIdProperty, kCtlOk);
-    buttons->button(QDialogButtonBox::Cancel)->setProperty(kControlIdProperty, kCtlCancel);
+    SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
+    SetControlId(buttons->button(QDialogButtonBox::Cancel), kCtlCancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

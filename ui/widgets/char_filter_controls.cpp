@@ -1,6 +1,6 @@
 #include "ui/widgets/char_filter_controls.h"
 
-#include "ui/widgets/ui_texts.h"
+#include "ui/widgets/control_id.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,7 +133,7 @@ void CharFilterCombo::SetMaxLength(int length)
 void CharFilterCombo::Accept(const QString& text)
 {
     accepted_ = text;
-    Q_EMIT TextAccepted(property(kControlIdProperty).toInt(), text);
+    Q_EMIT TextAccepted(ControlIdOf(this), text);
 }
 
 void CharFilterCombo::EditChanged(const QString& text)

@@ -1,6 +1,6 @@
 #include "ui/widgets/color_button.h"
 
-#include "ui/calls_list/row_colors.h"
+#include "ui/widgets/color_ref.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -11,11 +11,6 @@ namespace korvel {
 namespace {
 
 constexpr int kSwatchInset = 5;
-
-ColorRef ToColorRef(const QColor& c)
-{
-    return Rgb(c.red(), c.green(), c.blue());
-}
 
 // One ring of a 3-D edge: topLeft along the top and left, bottomRight along the bottom and right.
 void DrawRing(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)

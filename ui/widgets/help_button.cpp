@@ -2,7 +2,7 @@
 
 #include "core/resources/dialog_ids.h"
 #include "ui/lang/help_window.h"
-#include "ui/widgets/ui_texts.h"
+#include "ui/widgets/control_id.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -12,7 +12,7 @@ namespace korvel {
 QPushButton* MakeHelpButton(int helpContext, QWidget* dialog)
 {
     auto* button = new QPushButton(dialog);
-    button->setProperty(kControlIdProperty, kCtlHelp);
+    SetControlId(button, kCtlHelp);
     button->setAutoDefault(false);
     const auto show = [dialog, helpContext] { ShowHelp(dialog, helpContext); };
     QObject::connect(button, &QPushButton::clicked, button, show);

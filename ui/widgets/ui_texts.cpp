@@ -2,6 +2,7 @@
 
 #include "core/lang/dialog_text.h"
 #include "core/lang/translations.h"
+#include "ui/widgets/control_id.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -22,10 +23,10 @@ void TranslateDialog(int dialogId, QWidget* dialog)
         dialog->setWindowTitle(caption);
     const auto widgets = dialog->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
-        const QVariant id = w->property(kControlIdProperty);
-        if (!id.isValid())
+        const int id = ControlIdOf(w);
+        if (id == 0)
             continue;
-        const QString text = DialogControlText(dialogId, id.toInt());
+        const QString text = DialogControlText(dialogId, id);
         if (text.isEmpty())
             continue;
         if (auto* button = qobject_cast<QAbstractButton*>(w))

@@ -9,8 +9,6 @@ class QWidget;
 
 namespace korvel {
 
-// The property that carries a widget's control number.
-inline constexpr char kControlIdProperty[] = "controlId";
 // The property that carries an action's command number.
 inline constexpr char kCommandIdProperty[] = "commandId";
 

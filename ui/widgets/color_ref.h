@@ -1,0 +1,12 @@
+#pragma once
+// A stored colour (red in the lowest byte) and the QColor that shows it.
+#include "core/workspace/preferences.h"
+
+#include <QColor>
+
+namespace korvel {
+
+QColor ToQColor(ColorRef c);
+ColorRef ToColorRef(const QColor& c);
+
+}  // namespace korvel
