@@ -31,6 +31,8 @@ struct Window {
     QTemporaryDir home;
     std::unique_ptr<Profile> profile;
     std::unique_ptr<CMainFrame> frame;
+    CallsListView* view = nullptr;
+    CallsListModel* model = nullptr;
     bool ready = false;
 };
 
@@ -53,19 +55,23 @@ Window& Loaded()
         win.frame = std::make_unique<CMainFrame>(*win.profile, win.home.path());
         win.frame->resize(1280, 800);
         win.frame->show();
+        win.view = win.frame->findChild<CallsListView*>(QString::fromLatin1(kCallsListName));
+        win.model = win.frame->findChild<CallsListModel*>(QString::fromLatin1(kCallsListModelName));
+        if (!win.view || !win.model)
+            return win;
         if (!win.frame->Start() || !win.frame->OpenFiles({report.callFiles.front().path}))
             return win;
         win.frame->Work().StopAutoRefresh();
         QCoreApplication::processEvents();
-        win.ready = win.frame->ListModel()->rowCount() > 0;
+        win.ready = win.model->rowCount() > 0;
         return win;
     }();
     return w;
 }
 
-void PaintList(CMainFrame& frame)
+void PaintList(Window& w)
 {
-    frame.ListView()->viewport()->repaint();
+    w.view->viewport()->repaint();
 }
 
 void SetRowsAndPaintFirstScreen(benchmark::State& state)
@@ -77,9 +83,9 @@ void SetRowsAndPaintFirstScreen(benchmark::State& state)
     }
     for (auto _ : state) {
         w.frame->ListChanged();
-        PaintList(*w.frame);
+        PaintList(w);
     }
-    state.counters["calls/s"] = benchmark::Counter(static_cast<double>(w.frame->ListModel()->rowCount()),
+    state.counters["calls/s"] = benchmark::Counter(static_cast<double>(w.model->rowCount()),
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -91,17 +97,17 @@ void HeaderClickSort(benchmark::State& state)
         return;
     }
     const int type = static_cast<int>(state.range(0));
-    QHeaderView* header = w.frame->ListView()->horizontalHeader();
+    QHeaderView* header = w.view->horizontalHeader();
     int column = -1;
-    for (int c = 0; c < w.frame->ListModel()->columnCount(); ++c)
-        if (w.frame->ListModel()->ColumnType(c) == type)
+    for (int c = 0; c < w.model->columnCount(); ++c)
+        if (w.model->ColumnType(c) == type)
             column = c;
     for (auto _ : state) {
         // Every click after the first flips the order: a real re-sort each time.
         Q_EMIT header->sectionClicked(column);
-        PaintList(*w.frame);
+        PaintList(w);
     }
-    state.counters["calls/s"] = benchmark::Counter(static_cast<double>(w.frame->ListModel()->rowCount()),
+    state.counters["calls/s"] = benchmark::Counter(static_cast<double>(w.model->rowCount()),
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -112,7 +118,7 @@ void PaintScrolledPage(benchmark::State& state)
         state.SkipWithError("no window");
         return;
     }
-    QScrollBar* bar = w.frame->ListView()->verticalScrollBar();
+    QScrollBar* bar = w.view->verticalScrollBar();
     const int page = std::max(1, bar->pageStep());
     int rows = 0;
     for (auto _ : state) {
@@ -120,7 +126,7 @@ void PaintScrolledPage(benchmark::State& state)
         if (next > bar->maximum())
             next = 0;
         bar->setValue(next);
-        PaintList(*w.frame);
+        PaintList(w);
         rows += page;
     }
     state.counters["calls/s"] = benchmark::Counter(rows, benchmark::Counter::kIsRate);

@@ -39,14 +39,14 @@ protected:
     // A right click in the list's viewport, the way the platform delivers it.
     void RightClick(CMainFrame& f, const QPoint& at)
     {
-        QWidget* viewport = f.ListView()->viewport();
+        QWidget* viewport = test::ListViewOf(f)->viewport();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &event);
     }
 
     QPoint RowPoint(CMainFrame& f, int row)
     {
-        return f.ListView()->visualRect(f.ListModel()->index(row, 1)).center();
+        return test::ListViewOf(f)->visualRect(test::ListModelOf(f)->index(row, 1)).center();
     }
 
     bool MenuEnabled(CMainFrame& f, int id)
@@ -96,7 +96,7 @@ TEST_F(GuiContextMenu, EnablingFollowsTheRowUnderTheMouse)
 
     // Below the last row there is no current call: every command that needs one is off.
     const QPoint below(RowPoint(f, 2).x(), RowPoint(f, 2).y() + 200);
-    ASSERT_EQ(-1, f.ListView()->rowAt(below.y()));
+    ASSERT_EQ(-1, test::ListViewOf(f)->rowAt(below.y()));
     RightClick(f, below);
     EXPECT_EQ(-1, f.CurrentCall());
     for (int id = kCmdQuickFilterFirst; id <= kCmdQuickFilterLast; ++id)
@@ -123,13 +123,13 @@ TEST_F(GuiContextMenu, QuickFilterAndDialNumberActOnTheCallUnderTheMouse)
     RightClick(f, RowPoint(f, 0));
     f.ContextMenu()->Action(kCmdQuickFilterExtension)->trigger();
     CloseMenu(f);
-    ASSERT_EQ(1, f.ListModel()->rowCount());
+    ASSERT_EQ(1, test::ListModelOf(f)->rowCount());
     EXPECT_EQ(100u, f.Work().Store().Visible(0).extension);
     RightClick(f, RowPoint(f, 0));
     EXPECT_TRUE(MenuEnabled(f, kCmdUndoFilter));
     f.ContextMenu()->Action(kCmdUndoFilter)->trigger();
     CloseMenu(f);
-    EXPECT_EQ(3, f.ListModel()->rowCount());
+    EXPECT_EQ(3, test::ListModelOf(f)->rowCount());
 }
 
 TEST_F(GuiContextMenu, SavedFiltersFillItsApplyFilterPopup)
@@ -148,27 +148,27 @@ TEST_F(GuiContextMenu, SavedFiltersFillItsApplyFilterPopup)
     EXPECT_EQ(QStringLiteral("Outgoing"), popup->actions()[0]->text());
     popup->actions()[0]->trigger();
     CloseMenu(f);
-    EXPECT_EQ(2, f.ListModel()->rowCount());
+    EXPECT_EQ(2, test::ListModelOf(f)->rowCount());
 }
 
 TEST_F(GuiContextMenu, HidingNeedsTheManagerLevelAndUndoBringsTheRowsBack)
 {
     CMainFrame& f = OpenCalls();
-    QItemSelectionModel* sm = f.ListView()->selectionModel();
+    QItemSelectionModel* sm = test::ListViewOf(f)->selectionModel();
     auto selectFirstTwo = [&] {
-        sm->select(QItemSelection(f.ListModel()->index(0, 0), f.ListModel()->index(1, 0)),
+        sm->select(QItemSelection(test::ListModelOf(f)->index(0, 0), test::ListModelOf(f)->index(1, 0)),
                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
 
     SetLevel(f, 3);
     selectFirstTwo();
-    QTest::keyClick(f.ListView(), Qt::Key_Delete);
-    EXPECT_EQ(3, f.ListModel()->rowCount());
+    QTest::keyClick(test::ListViewOf(f), Qt::Key_Delete);
+    EXPECT_EQ(3, test::ListModelOf(f)->rowCount());
     RightClick(f, RowPoint(f, 0));
     EXPECT_FALSE(MenuEnabled(f, kCmdHideSelectedRecords));
     CloseMenu(f);
     f.RunCommand(kCmdHideSelectedRecords);
-    EXPECT_EQ(3, f.ListModel()->rowCount());
+    EXPECT_EQ(3, test::ListModelOf(f)->rowCount());
 
     SetLevel(f, 2);
     selectFirstTwo();
@@ -176,19 +176,19 @@ TEST_F(GuiContextMenu, HidingNeedsTheManagerLevelAndUndoBringsTheRowsBack)
     ASSERT_TRUE(MenuEnabled(f, kCmdHideSelectedRecords));
     f.ContextMenu()->Action(kCmdHideSelectedRecords)->trigger();
     CloseMenu(f);
-    ASSERT_EQ(1, f.ListModel()->rowCount());
+    ASSERT_EQ(1, test::ListModelOf(f)->rowCount());
     EXPECT_FALSE(sm->hasSelection());
     EXPECT_EQ(QStringLiteral("1 calls"), f.Panes()->PaneText(kStrPaneCallCount));
 
     f.RunCommand(kCmdUndoFilter);
-    EXPECT_EQ(3, f.ListModel()->rowCount());
+    EXPECT_EQ(3, test::ListModelOf(f)->rowCount());
 }
 
 // What each level may use, in the menus and in the context menu.
 TEST_F(GuiContextMenu, LevelsDecideWhichCommandsAreAvailable)
 {
     CMainFrame& f = OpenCalls();
-    f.ListView()->SelectOnly(0);
+    test::ListViewOf(f)->SelectOnly(0);
     struct Case {
         int id;
         int highestLevel;  // enabled at this level and the ones with more rights

@@ -122,7 +122,7 @@ TEST_F(GuiProgressTest, ABarForLongWorkAndEscapeCancels)
 {
     CMainFrame& f = Frame();
     StatusPanes& panes = *f.Panes();
-    GuiProgress& progress = f.ProgressDisplay();
+    GuiProgress& progress = test::ProgressDisplayOf(f);
 
     progress.Begin(kStrProgressLoading, 999);
     EXPECT_EQ(QStringLiteral("Loading..."), panes.StatusText());
@@ -135,7 +135,7 @@ TEST_F(GuiProgressTest, ABarForLongWorkAndEscapeCancels)
     EXPECT_TRUE(progress.Step(500));
     EXPECT_EQ(500, panes.BarPosition());
     // Clicks and keys meant for the window wait; Escape cancels.
-    QCoreApplication::postEvent(f.ListView(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(test::ListViewOf(f), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_FALSE(progress.Step(1000));
     progress.End();
     EXPECT_FALSE(panes.BarShown());

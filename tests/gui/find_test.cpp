@@ -41,7 +41,7 @@ protected:
         return f;
     }
 
-    std::vector<uint32_t> Selected(CMainFrame& f) { return f.ListView()->SelectedRows(); }
+    std::vector<uint32_t> Selected(CMainFrame& f) { return test::ListViewOf(f)->SelectedRows(); }
     size_t NotFoundCount() const
     {
         size_t n = 0;
@@ -65,7 +65,7 @@ TEST_F(GuiFind, TheDialogFindsAPatternAndFindNextGoesOnUntilNothingIsLeft)
     ASSERT_EQ(0u, script.Pending());
     EXPECT_EQ(QStringLiteral("12*4"), f.Find().text);
     EXPECT_EQ((std::vector<uint32_t>{1}), Selected(f));
-    EXPECT_EQ(1, f.ListView()->FocusedRow());
+    EXPECT_EQ(1, test::ListViewOf(f)->FocusedRow());
     EXPECT_EQ(QStringLiteral("12*4"),
               profile_.GetString(QStringLiteral("MRU"), QStringLiteral("Str0")));
     EXPECT_TRUE(f.Commands()->Action(kCmdFindNext)->isEnabled());
@@ -113,11 +113,11 @@ TEST_F(GuiFind, TheDialogKeepsTheChoicesAndTheHistory)
 TEST_F(GuiFind, CursorStartsBehindTheFirstSelectedRowOrAtTheTop)
 {
     CMainFrame& f = OpenCalls();
-    f.ListView()->SelectOnly(1);
+    test::ListViewOf(f)->SelectOnly(1);
     f.StartFind(QStringLiteral("12*4"), false, true);
     EXPECT_EQ((std::vector<uint32_t>{3}), Selected(f));
 
-    f.ListView()->clearSelection();
+    test::ListViewOf(f)->clearSelection();
     f.StartFind(QStringLiteral("12*4"), false, true);
     EXPECT_EQ((std::vector<uint32_t>{1}), Selected(f));
 

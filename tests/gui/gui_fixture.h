@@ -5,10 +5,14 @@
 #include "core/settings/ud_builder.h"
 #include "support/call_file_writer.h"
 #include "support/recording_notifier.h"
+#include "ui/calls_list/calls_list_model.h"
+#include "ui/calls_list/calls_list_view.h"
+#include "ui/shell/gui_progress.h"
 #include "ui/shell/main_frame.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +22,33 @@ namespace korvel::test {
 inline PackedDateTime At(uint8_t day, uint8_t hour, uint8_t minute = 0)
 {
     return PackedDateTime{PackedDate{2024, 3, day}, hour, minute};
+}
+
+// A part of the main window, by the object name the window gives it.
+template <class T>
+T* PartOf(const CMainFrame& frame, const char* name)
+{
+    T* part = frame.findChild<T*>(QString::fromLatin1(name));
+    if (!part)
+        ADD_FAILURE() << "the main window has no " << name;
+    return part;
+}
+
+inline CallsListView* ListViewOf(const CMainFrame& f)
+{
+    return PartOf<CallsListView>(f, kCallsListName);
+}
+inline CallsListModel* ListModelOf(const CMainFrame& f)
+{
+    return PartOf<CallsListModel>(f, kCallsListModelName);
+}
+inline QTimer* AutoRefreshTimerOf(const CMainFrame& f)
+{
+    return PartOf<QTimer>(f, kAutoRefreshTimerName);
+}
+inline GuiProgress& ProgressDisplayOf(const CMainFrame& f)
+{
+    return *PartOf<GuiProgress>(f, kProgressDisplayName);
 }
 
 // Carrier 0: "0" long distance, "00" international, "09" user type 2, anything else local.

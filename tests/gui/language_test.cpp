@@ -54,14 +54,14 @@ TEST_F(GuiLanguages, TheLanguagePopupSwitchesMenusColumnsAndPrompts)
     EXPECT_EQ(QStringLiteral("&Datei"), commands.TopMenu(0)->title());
     EXPECT_EQ(QStringLiteral("\u00d6&ffnen...\tCtrl+O"), commands.Action(kCmdOpen)->text());
     EXPECT_EQ(QStringLiteral("\u00d6ffnen"), commands.Action(kCmdOpen)->toolTip());
-    EXPECT_EQ(QStringLiteral("Datum"), f.ListModel()->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("Datum"), test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
     // Texts the translation lacks come from the base catalogue.
     EXPECT_EQ(QStringLiteral("&Close"), commands.Action(kCmdClose)->text());
     EXPECT_TRUE(commands.Action(kCmdEditTranslation)->isEnabled());
 
     commands.Action(kCmdLanguageFirst)->trigger();
     EXPECT_EQ(QStringLiteral("&File"), commands.TopMenu(0)->title());
-    EXPECT_EQ(QStringLiteral("Date"), f.ListModel()->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("Date"), test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
 }
 
 }  // namespace

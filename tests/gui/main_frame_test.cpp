@@ -49,7 +49,7 @@ int ColumnOfType(const CallsListModel& model, int type)
 
 void ClickHeader(CMainFrame& frame, int column)
 {
-    QHeaderView* header = frame.ListView()->horizontalHeader();
+    QHeaderView* header = test::ListViewOf(frame)->horizontalHeader();
     const QPoint at(header->sectionViewportPosition(column) + 8, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
@@ -64,7 +64,7 @@ using GuiMainFrame = test::GuiTest;
 TEST_F(GuiMainFrame, StartsWithTheDefaultLayoutWithoutAProfile)
 {
     CMainFrame& f = Frame();
-    const CallsListModel& model = *f.ListModel();
+    const CallsListModel& model = *test::ListModelOf(f);
     const char* titles[] = {"Date", "Time", "Ext", "Dialed Number", "Destination", "Duration",
                             "Cost", "Employee", "Department", "Contact", "Trunk", "Trunk group",
                             "Acc", "CD"};
@@ -72,8 +72,8 @@ TEST_F(GuiMainFrame, StartsWithTheDefaultLayoutWithoutAProfile)
     for (int c = 0; c < 14; ++c)
         EXPECT_EQ(QString::fromLatin1(titles[c]), model.headerData(c, Qt::Horizontal).toString());
     // The default widths (Date 64, Dialed Number 160), grown alike for a larger font.
-    EXPECT_GE(f.ListView()->columnWidth(0), 64);
-    EXPECT_NEAR(2.5, double(f.ListView()->columnWidth(3)) / f.ListView()->columnWidth(0), 0.05);
+    EXPECT_GE(test::ListViewOf(f)->columnWidth(0), 64);
+    EXPECT_NEAR(2.5, double(test::ListViewOf(f)->columnWidth(3)) / test::ListViewOf(f)->columnWidth(0), 0.05);
     // Date ascending, then Ext ascending.
     EXPECT_TRUE(ShowsArrow(model, 0, kArrowDown));
     EXPECT_TRUE(ShowsArrow(model, 2, kArrowDoubleDown));
@@ -111,11 +111,11 @@ TEST_F(GuiMainFrame, StoredLayoutIsUsedAndWrittenBack)
     EXPECT_FALSE(frame_->isMaximized());
     EXPECT_EQ(QSize(700, 500), frame_->size());
 
-    const CallsListModel& model = *frame_->ListModel();
+    const CallsListModel& model = *test::ListModelOf(*frame_);
     ASSERT_EQ(3, model.columnCount());
     EXPECT_EQ(QStringLiteral("Duration"), model.headerData(0, Qt::Horizontal).toString());
     EXPECT_EQ(QStringLiteral("Date"), model.headerData(2, Qt::Horizontal).toString());
-    frame_->ListView()->setColumnWidth(0, 150);
+    test::ListViewOf(*frame_)->setColumnWidth(0, 150);
     CloseFrame();
     EXPECT_EQ(150, profile_.GetInt(QStringLiteral("List"), QStringLiteral("Width5"), -1));
     EXPECT_EQ(700, profile_.GetInt(QStringLiteral("Layout"), QStringLiteral("Width"), -1));
@@ -129,9 +129,9 @@ TEST_F(GuiMainFrame, ALayoutOutOfRangeFallsBackToTheDefaults)
     profile_.WriteInt(QStringLiteral("CallsSort0"), QStringLiteral("Type"), 99);
     CMainFrame& f = Frame();
     ASSERT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", test::MakeFileCalls(5))}));
-    EXPECT_EQ(14, f.ListModel()->columnCount());
-    EXPECT_EQ(QStringLiteral("Date"), f.ListModel()->headerData(0, Qt::Horizontal).toString());
-    f.ListView()->grab();
+    EXPECT_EQ(14, test::ListModelOf(f)->columnCount());
+    EXPECT_EQ(QStringLiteral("Date"), test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
+    test::ListViewOf(f)->grab();
 }
 
 TEST_F(GuiMainFrame, NoShownColumnsLeaveAnEmptyList)
@@ -139,10 +139,10 @@ TEST_F(GuiMainFrame, NoShownColumnsLeaveAnEmptyList)
     profile_.WriteInt(QStringLiteral("List"), QStringLiteral("Columns"), 0);
     CMainFrame& f = Frame();
     ASSERT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", test::MakeFileCalls(5))}));
-    EXPECT_EQ(0, f.ListModel()->columnCount());
-    EXPECT_EQ(5, f.ListModel()->rowCount());
+    EXPECT_EQ(0, test::ListModelOf(f)->columnCount());
+    EXPECT_EQ(5, test::ListModelOf(f)->rowCount());
     EXPECT_EQ(QStringLiteral("5 calls"), f.Panes()->PaneText(kStrPaneCallCount));
-    f.ListView()->grab();
+    test::ListViewOf(f)->grab();
 }
 
 TEST_F(GuiMainFrame, TitleNamesOneFileOrCountsSeveral)
@@ -157,10 +157,10 @@ TEST_F(GuiMainFrame, TitleNamesOneFileOrCountsSeveral)
     EXPECT_EQ(QStringLiteral("Korvelion - 2 files"), f.windowTitle());
     EXPECT_FALSE(Enabled(f, kCmdRefresh));
     EXPECT_FALSE(Enabled(f, kCmdAutoRefresh));
-    EXPECT_EQ(8, f.ListModel()->rowCount());
+    EXPECT_EQ(8, test::ListModelOf(f)->rowCount());
     f.RunCommand(kCmdClose);
     EXPECT_EQ(QStringLiteral("Korvelion"), f.windowTitle());
-    EXPECT_EQ(0, f.ListModel()->rowCount());
+    EXPECT_EQ(0, test::ListModelOf(f)->rowCount());
     EXPECT_FALSE(Enabled(f, kCmdClose));
 }
 
@@ -176,7 +176,7 @@ TEST_F(GuiMainFrame, ACorruptSecondOfThreeFilesLeavesNothingOpen)
     ASSERT_EQ(1u, notifier_.messages.size());
     EXPECT_EQ(kStrLoadingFailedCorrupt, notifier_.messages[0].id);
     EXPECT_EQ(QDir::toNativeSeparators(bad), notifier_.messages[0].args.value(0));
-    EXPECT_EQ(0, f.ListModel()->rowCount());
+    EXPECT_EQ(0, test::ListModelOf(f)->rowCount());
     EXPECT_EQ(QStringLiteral("Korvelion"), f.windowTitle());
     EXPECT_FALSE(Enabled(f, kCmdClose));
     EXPECT_EQ(QStringLiteral("0 calls"), f.Panes()->PaneText(kStrPaneCallCount));
@@ -190,7 +190,7 @@ TEST_F(GuiMainFrame, HeaderClicksSortAndMoveTheArrows)
         MakeFileCall("5552222", 101, 1, At(2, 9), 100),
         MakeFileCall("5553333", 100, 1, At(3, 9), 200),
     })}));
-    const CallsListModel& model = *f.ListModel();
+    const CallsListModel& model = *test::ListModelOf(f);
     const int date = ColumnOfType(model, kColDate);
     const int cost = ColumnOfType(model, kColCost);
     const int duration = ColumnOfType(model, kColDuration);
@@ -211,10 +211,10 @@ TEST_F(GuiMainFrame, HeaderClicksSortAndMoveTheArrows)
     EXPECT_EQ(QStringLiteral("0:01:40"), model.index(0, duration).data().toString());
 
     // The focused call keeps the focus across a sort.
-    f.ListView()->SelectOnly(2);
+    test::ListViewOf(f)->SelectOnly(2);
     const QString focused = model.index(2, duration).data().toString();
     ClickHeader(f, duration);
-    const int row = f.ListView()->FocusedRow();
+    const int row = test::ListViewOf(f)->FocusedRow();
     ASSERT_GE(row, 0);
     EXPECT_EQ(focused, model.index(row, duration).data().toString());
 }
@@ -240,7 +240,7 @@ TEST_F(GuiMainFrame, RowColoursFollowDirectionTypeAndDestination)
         MakeFileCall("0777123456", 100, 1, At(5, 9), 60),       // long distance, unknown
         MakeFileCall("0301234567", 100, 1, At(6, 9), 60, 1),    // incoming
     })}));
-    const CallsListModel& model = *f.ListModel();
+    const CallsListModel& model = *test::ListModelOf(f);
     ASSERT_EQ(6, model.rowCount());
     const int expected[] = {1, 2, 3, 4, 6, 5};
     for (int r = 0; r < 6; ++r) {
@@ -271,14 +271,14 @@ TEST_F(GuiMainFrame, DelimiterLinesSeparateGroupsOfThePrimaryKey)
     keys.primary = {kColDuration, false};
     keys.secondary = {kColDate, false};
     f.Work().SetSortKeys(keys);
-    CallsListView* view = f.ListView();
+    CallsListView* view = test::ListViewOf(f);
     view->clearSelection();
 
     auto redRows = [&] {
         const QImage image = view->viewport()->grab().toImage();
         std::vector<int> rows;
-        for (int r = 0; r < f.ListModel()->rowCount(); ++r) {
-            const QRect cell = view->visualRect(f.ListModel()->index(r, 1));
+        for (int r = 0; r < test::ListModelOf(f)->rowCount(); ++r) {
+            const QRect cell = view->visualRect(test::ListModelOf(f)->index(r, 1));
             const QColor bottom = image.pixelColor(cell.center().x(), cell.bottom());
             const QColor above = image.pixelColor(cell.center().x(), cell.bottom() - 1);
             EXPECT_NE(QColor(255, 0, 0), above) << "row " << r;
@@ -306,15 +306,15 @@ TEST_F(GuiMainFrame, StatusPanesShowTotalsAndTheSelection)
     EXPECT_EQ(QStringLiteral("2:19:00"), panes.PaneText(kStrPaneDuration));
     EXPECT_FALSE(panes.PaneText(kStrPaneCost).contains(u'('));
 
-    QItemSelectionModel* sm = f.ListView()->selectionModel();
-    sm->select(QItemSelection(f.ListModel()->index(0, 0), f.ListModel()->index(2, 0)),
+    QItemSelectionModel* sm = test::ListViewOf(f)->selectionModel();
+    sm->select(QItemSelection(test::ListModelOf(f)->index(0, 0), test::ListModelOf(f)->index(2, 0)),
                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QCoreApplication::processEvents();
     EXPECT_EQ(QStringLiteral("120 (3) calls"), panes.PaneText(kStrPaneCallCount));
     EXPECT_EQ(QStringLiteral("2:19:00 (0:00:33)"), panes.PaneText(kStrPaneDuration));
     EXPECT_TRUE(panes.PaneText(kStrPaneCost).endsWith(u')'));
 
-    sm->select(f.ListModel()->index(5, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    sm->select(test::ListModelOf(f)->index(5, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QCoreApplication::processEvents();
     EXPECT_EQ(QStringLiteral("120 calls"), panes.PaneText(kStrPaneCallCount));
 }
@@ -324,12 +324,12 @@ TEST_F(GuiMainFrame, AutoRefreshAppendsNewCallsWithoutScrolling)
     CMainFrame& f = Frame();
     const QString path = CallFile("2024_03.kvl", test::MakeFileCalls(200));
     ASSERT_TRUE(f.OpenFiles({path}));
-    QTimer* timer = f.AutoRefreshTimer();
+    QTimer* timer = test::AutoRefreshTimerOf(f);
     ASSERT_TRUE(timer->isActive());
     EXPECT_EQ(5000, timer->interval());
     EXPECT_TRUE(f.Commands()->Action(kCmdAutoRefresh)->isChecked());
 
-    QScrollBar* bar = f.ListView()->verticalScrollBar();
+    QScrollBar* bar = test::ListViewOf(f)->verticalScrollBar();
     bar->setValue(50);
     const int scrolled = bar->value();
     ASSERT_TRUE(test::WriteCallFile(path, {
@@ -338,7 +338,7 @@ TEST_F(GuiMainFrame, AutoRefreshAppendsNewCallsWithoutScrolling)
         MakeFileCall("5551236", 100, 1, At(28, 23, 59), 60),
     }, true));
     timer->setInterval(10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.ListModel()->rowCount() == 203; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::ListModelOf(f)->rowCount() == 203; }, 3000));
     EXPECT_EQ(scrolled, bar->value());
     EXPECT_EQ(QStringLiteral("203 calls"), f.Panes()->PaneText(kStrPaneCallCount));
 
@@ -347,7 +347,7 @@ TEST_F(GuiMainFrame, AutoRefreshAppendsNewCallsWithoutScrolling)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 3000));
     EXPECT_TRUE(notifier_.messages.empty());
     EXPECT_FALSE(f.Commands()->Action(kCmdAutoRefresh)->isChecked());
-    EXPECT_EQ(203, f.ListModel()->rowCount());
+    EXPECT_EQ(203, test::ListModelOf(f)->rowCount());
 }
 
 TEST_F(GuiMainFrame, ClosingTheFileStopsAutoRefresh)
@@ -356,7 +356,7 @@ TEST_F(GuiMainFrame, ClosingTheFileStopsAutoRefresh)
     ASSERT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", test::MakeFileCalls(3))}));
     ASSERT_TRUE(f.Work().AutoRefresh());
     f.RunCommand(kCmdClose);
-    EXPECT_FALSE(f.AutoRefreshTimer()->isActive());
+    EXPECT_FALSE(test::AutoRefreshTimerOf(f)->isActive());
     EXPECT_FALSE(f.Commands()->Action(kCmdAutoRefresh)->isChecked());
     EXPECT_FALSE(Enabled(f, kCmdAutoRefresh));
 }
@@ -366,15 +366,15 @@ TEST_F(GuiMainFrame, DeleteHidesTheSelectedRowsAndUndoBringsThemBack)
     CMainFrame& f = Frame();
     ASSERT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", test::MakeFileCalls(10))}));
     EXPECT_FALSE(Enabled(f, kCmdUndoFilter));
-    QItemSelectionModel* sm = f.ListView()->selectionModel();
-    sm->select(QItemSelection(f.ListModel()->index(2, 0), f.ListModel()->index(3, 0)),
+    QItemSelectionModel* sm = test::ListViewOf(f)->selectionModel();
+    sm->select(QItemSelection(test::ListModelOf(f)->index(2, 0), test::ListModelOf(f)->index(3, 0)),
                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QTest::keyClick(f.ListView(), Qt::Key_Delete);
-    EXPECT_EQ(8, f.ListModel()->rowCount());
+    QTest::keyClick(test::ListViewOf(f), Qt::Key_Delete);
+    EXPECT_EQ(8, test::ListModelOf(f)->rowCount());
     EXPECT_TRUE(Enabled(f, kCmdUndoFilter));
     EXPECT_TRUE(Enabled(f, kCmdClearFilter));
     f.RunCommand(kCmdUndoFilter);
-    EXPECT_EQ(10, f.ListModel()->rowCount());
+    EXPECT_EQ(10, test::ListModelOf(f)->rowCount());
     EXPECT_FALSE(Enabled(f, kCmdUndoFilter));
 }
 
@@ -402,10 +402,10 @@ TEST_F(GuiMainFrame, SavedFiltersFillTheApplyFilterPopups)
 
     // Every third call of the file is incoming.
     popup->actions()[0]->trigger();
-    EXPECT_EQ(3, f.ListModel()->rowCount());
+    EXPECT_EQ(3, test::ListModelOf(f)->rowCount());
     EXPECT_TRUE(Enabled(f, kCmdUndoFilter));
     f.RunCommand(kCmdClearFilter);
-    EXPECT_EQ(9, f.ListModel()->rowCount());
+    EXPECT_EQ(9, test::ListModelOf(f)->rowCount());
     EXPECT_FALSE(Enabled(f, kCmdClearFilter));
 }
 
@@ -462,8 +462,8 @@ TEST_F(GuiMainFrame, ExportWritesTheVisibleOrTheSelectedRows)
     ASSERT_FALSE(notifier_.messages.empty());
     EXPECT_EQ(kStrRecordsExported, notifier_.messages.back().id);
 
-    QItemSelectionModel* sm = f.ListView()->selectionModel();
-    sm->select(QItemSelection(f.ListModel()->index(1, 0), f.ListModel()->index(3, 0)),
+    QItemSelectionModel* sm = test::ListViewOf(f)->selectionModel();
+    sm->select(QItemSelection(test::ListModelOf(f)->index(1, 0), test::ListModelOf(f)->index(3, 0)),
                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ScriptedDialogs selected(out, true);
     ASSERT_TRUE(f.ExportVisibleCalls(selected));

@@ -206,7 +206,7 @@ protected:
 TEST_F(GuiPreferences, CancelLeavesEverythingAsItWas)
 {
     CMainFrame& f = OpenCalls();
-    const QStringList headers = Headers(*f.ListModel());
+    const QStringList headers = Headers(*test::ListModelOf(f));
     const Preferences before = f.Work().Prefs();
     const QByteArray ini = test::ReadFileBytes(profile_.Path());
 
@@ -223,7 +223,7 @@ TEST_F(GuiPreferences, CancelLeavesEverythingAsItWas)
     }));
     f.RunCommand(kCmdPreferences);
     ASSERT_EQ(0u, script.Pending());
-    EXPECT_EQ(headers, Headers(*f.ListModel()));
+    EXPECT_EQ(headers, Headers(*test::ListModelOf(f)));
     EXPECT_EQ(before.colorOut[0], f.Work().Prefs().colorOut[0]);
     EXPECT_EQ(before.rating.dashToll, f.Work().Prefs().rating.dashToll);
     EXPECT_EQ(ini, test::ReadFileBytes(profile_.Path()));
@@ -232,9 +232,9 @@ TEST_F(GuiPreferences, CancelLeavesEverythingAsItWas)
 TEST_F(GuiPreferences, OkRebuildsColumnsRatesAgainAndKeepsTheFocusedCall)
 {
     CMainFrame& f = OpenCalls();
-    const CallsListModel& model = *f.ListModel();
-    f.ListView()->setColumnWidth(3, 211);  // Dialed Number, dragged wider
-    f.ListView()->SelectOnly(2);
+    const CallsListModel& model = *test::ListModelOf(f);
+    test::ListViewOf(f)->setColumnWidth(3, 211);  // Dialed Number, dragged wider
+    test::ListViewOf(f)->SelectOnly(2);
     const uint32_t focusedCall = f.Work().Store().visible[2];
     EXPECT_EQ(QStringLiteral("0-30-1234567"), model.index(0, 3).data().toString());
 
@@ -262,12 +262,12 @@ TEST_F(GuiPreferences, OkRebuildsColumnsRatesAgainAndKeepsTheFocusedCall)
     EXPECT_EQ(14, headers.size());
     EXPECT_FALSE(headers.contains(QStringLiteral("Time")));
     EXPECT_EQ(QStringLiteral("Direction"), headers.constLast());
-    EXPECT_EQ(211, f.ListView()->columnWidth(2));  // Dialed Number kept its width
+    EXPECT_EQ(211, test::ListViewOf(f)->columnWidth(2));  // Dialed Number kept its width
     // Re-rated without the dash after the toll prefix; the long distance colour is new.
     EXPECT_EQ(QStringLiteral("030-1234567"), model.index(0, 2).data().toString());
     EXPECT_EQ(QColor(9, 8, 7), model.index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color());
-    ASSERT_GE(f.ListView()->FocusedRow(), 0);
-    EXPECT_EQ(focusedCall, f.Work().Store().visible[static_cast<uint32_t>(f.ListView()->FocusedRow())]);
+    ASSERT_GE(test::ListViewOf(f)->FocusedRow(), 0);
+    EXPECT_EQ(focusedCall, f.Work().Store().visible[static_cast<uint32_t>(test::ListViewOf(f)->FocusedRow())]);
 
     // The profile: only the renamed user type, the address on one line, the last page.
     EXPECT_EQ(QString(), profile_.GetString(prefs_, QStringLiteral("UserCallType0")));

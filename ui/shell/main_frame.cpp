@@ -45,13 +45,16 @@ QRect WorkArea(const QWidget* window)
 CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* notifier,
                        QWidget* parent)
     : QMainWindow(parent), profile_(profile), home_(homeFolder), guiNotifier_(this),
-      ws_(profile, homeFolder, notifier ? *notifier : guiNotifier_, progress_)
+      progress_(this), ws_(profile, homeFolder, notifier ? *notifier : guiNotifier_, progress_)
 {
     setWindowIcon(AppIcon());
     setWindowTitle(LoadText(kStrAppTitle));
 
+    progress_.setObjectName(QString::fromLatin1(kProgressDisplayName));
     model_ = new CallsListModel(ws_, this);
+    model_->setObjectName(QString::fromLatin1(kCallsListModelName));
     list_ = new CallsListView(model_, this);
+    list_->setObjectName(QString::fromLatin1(kCallsListName));
     setCentralWidget(list_);
     setFocusProxy(list_);
     commands_ = new CommandSet(this);
@@ -60,6 +63,7 @@ CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* no
     panes_->ShowStatusText(kStrProgressInitializing);
 
     autoTimer_ = new QTimer(this);
+    autoTimer_->setObjectName(QString::fromLatin1(kAutoRefreshTimerName));
     autoTimer_->setInterval(kAutoRefreshMs);
     connect(autoTimer_, &QTimer::timeout, this, &CMainFrame::AutoRefreshTick);
     selectionTimer_ = new QTimer(this);

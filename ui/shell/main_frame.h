@@ -28,6 +28,12 @@ class Profile;
 class StatusPanes;
 class TextTableDialogs;
 
+// The object names of the window's parts, by which tests and benchmarks find them.
+inline constexpr char kCallsListName[] = "callsList";
+inline constexpr char kCallsListModelName[] = "callsListModel";
+inline constexpr char kAutoRefreshTimerName[] = "autoRefreshTimer";
+inline constexpr char kProgressDisplayName[] = "progressDisplay";
+
 class CMainFrame final : public QMainWindow, public WorkspaceObserver {
     Q_OBJECT
 public:
@@ -75,12 +81,8 @@ public:
 
     Workspace& Work() { return ws_; }
     const Workspace& Work() const { return ws_; }
-    CallsListView* ListView() const { return list_; }
-    CallsListModel* ListModel() const { return model_; }
     StatusPanes* Panes() const { return panes_; }
     CommandSet* Commands() const { return commands_; }
-    QTimer* AutoRefreshTimer() const { return autoTimer_; }
-    GuiProgress& ProgressDisplay() { return progress_; }
     std::vector<uint32_t> SelectedRows() const;
     const SelectionSums& Selection() const { return selection_; }
     // The search text of "Find dialed number"; Find next needs one.
