@@ -60,10 +60,11 @@ QVariant CallsListModel::RoleData(int row, int column, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(type));
     case Qt::ForegroundRole:
-        return QBrush(ToQColor(RowColorsOf(store.Visible(static_cast<uint32_t>(row)),
-                                          ws_.Prefs()).text));
+        return QBrush(ToQColor(
+            RowColorsOf(RowColorKindOf(store.Visible(static_cast<uint32_t>(row))), ws_.Prefs()).text));
     case Qt::BackgroundRole: {
-        const RowColors colors = RowColorsOf(store.Visible(static_cast<uint32_t>(row)), ws_.Prefs());
+        const RowColors colors =
+            RowColorsOf(RowColorKindOf(store.Visible(static_cast<uint32_t>(row))), ws_.Prefs());
         return colors.HasBackground() ? QVariant(QBrush(ToQColor(colors.back))) : QVariant();
     }
     case kDelimiterRole: {

@@ -2,16 +2,26 @@
 
 namespace korvel {
 
-RowColors RowColorsOf(const CallRecord& call, const Preferences& prefs)
+RowColors RowColorsOf(RowColorKind kind, const Preferences& prefs)
 {
-    if (call.direction == 1)
+    switch (kind) {
+    case RowColorKind::kIncoming:
         return {prefs.colorIn, prefs.backIn};
-    if (call.isLocal || call.destination >= 0) {
-        const int type = call.callType;
-        if (type >= 0 && type <= 2)
-            return {prefs.colorOut[type], prefs.backOut[type]};
-        if (type >= 3 && type <= 6)
-            return {prefs.colorUser[type - 3], prefs.backUser[type - 3]};
+    case RowColorKind::kLocal:
+    case RowColorKind::kLongDistance:
+    case RowColorKind::kInternational: {
+        const int i = static_cast<int>(kind) - static_cast<int>(RowColorKind::kLocal);
+        return {prefs.colorOut[i], prefs.backOut[i]};
+    }
+    case RowColorKind::kUserType1:
+    case RowColorKind::kUserType2:
+    case RowColorKind::kUserType3:
+    case RowColorKind::kUserType4: {
+        const int i = static_cast<int>(kind) - static_cast<int>(RowColorKind::kUserType1);
+        return {prefs.colorUser[i], prefs.backUser[i]};
+    }
+    case RowColorKind::kUnknown:
+        break;
     }
     return {prefs.colorUnknown, prefs.backUnknown};
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The colours of a calls list row: by direction, then call type for calls with a known or local
-// destination, else the colours of unknown destinations.
-#include "core/calls/call_record.h"
+// The colours of a calls list row: the preferences' colour pair of the row's kind.
+#include "core/calls/row_color_kind.h"
 #include "core/workspace/preferences.h"
 
 namespace korvel {
@@ -13,6 +12,6 @@ struct RowColors {
     bool HasBackground() const { return back != kWhite; }
 };
 
-RowColors RowColorsOf(const CallRecord& call, const Preferences& prefs);
+RowColors RowColorsOf(RowColorKind kind, const Preferences& prefs);
 
 }  // namespace korvel
