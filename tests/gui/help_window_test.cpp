@@ -232,8 +232,7 @@ TEST_F(HelpWindowTest, HelpFromAModalDialogIsUsableAndOutlivesTheDialog)
 // every link inside the help leading to a page, and the contents reaching every page.
 TEST(ShippedHelp, EveryContextHasAPageAndEveryLinkLeadsToOne)
 {
-    const QDir english(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()
-                       + QStringLiteral("/../../data/Help/English"));
+    const QDir english(QStringLiteral(KORVEL_SOURCE_DIR "/data/Help/English"));
     ASSERT_TRUE(english.exists()) << english.path().toStdString();
     const int contexts[] = {8193, 8194, 8197, 8198, 8208, 8209, 8210, 8224, 8225, 8226, 8227,
                             8240, 8241, 8242, 8243, 8257, 8258, 8259, 8260, 8261, 8262, 8263,
