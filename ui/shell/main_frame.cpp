@@ -1,5 +1,6 @@
 #include "ui/shell/main_frame.h"
 
+#include "core/calls/call_file_names.h"
 #include "core/filter/quick_filters.h"
 #include "core/lang/text.h"
 #include "core/lang/translations.h"
@@ -23,7 +24,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -355,7 +355,7 @@ int CMainFrame::HandOver(int kind, const QString& text)
         return -1;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return 0;
-    if (QFileInfo(text).suffix().compare(QStringLiteral("kvl"), Qt::CaseInsensitive) == 0) {
+    if (HasCallFileSuffix(text)) {
         if (isMinimized())
             setWindowState(windowState() & ~Qt::WindowMinimized);
         QString path = text;

@@ -1,4 +1,5 @@
 // The main window's command handlers.
+#include "core/calls/call_file_names.h"
 #include "core/format/texts.h"
 #include "core/lang/translations.h"
 #include "core/resources/command_ids.h"
@@ -103,7 +104,7 @@ void CMainFrame::OnSaveAs()
     QFileDialog dialog(this, QString(), ws_.CallsFolder(), FileDialogFilter({kFileCalls}));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(FileKindExtension(kFileCalls).mid(1));
+    dialog.setDefaultSuffix(QLatin1String(kCallFileSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     BusyScope busy(*this);
