@@ -399,12 +399,6 @@ void CMainFrame::SaveLayout()
     ProfileUpdate update(profile_);
     list_->ReadColumnWidths(ws_.Columns());
     ws_.SaveState();
-    if (nextLocation_) {
-        profile_.WriteInt(QStringLiteral("Network"), QStringLiteral("Install"),
-                          nextLocation_->install ? 1 : 0);
-        profile_.WriteString(QStringLiteral("Network"), QStringLiteral("Path"),
-                             nextLocation_->path);
-    }
     WindowLayout layout;
     layout.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
     layout.maximize = isMaximized();

@@ -174,12 +174,11 @@ void CMainFrame::RebuildLanguageMenu()
 
 void CMainFrame::OnDatabaseLocation()
 {
-    const bool install = nextLocation_ ? nextLocation_->install : ws_.NetworkInstall();
-    const QString path = nextLocation_ ? nextLocation_->path : ws_.NetworkPath();
-    DatabaseLocationDialog dialog(install, path, this);
+    const NetworkLocation next = ws_.NextNetworkLocation();
+    DatabaseLocationDialog dialog(next.install, next.path, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    nextLocation_ = NetworkLocation{dialog.NetworkInstall(), dialog.NetworkPath()};
+    ws_.SetNextNetworkLocation({dialog.NetworkInstall(), dialog.NetworkPath()});
 }
 
 void CMainFrame::OnAbout()
