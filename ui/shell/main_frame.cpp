@@ -349,7 +349,7 @@ void CMainFrame::UpdateCommands()
 
 int CMainFrame::HandOver(int kind, const QString& text)
 {
-    if (kind != kHandOverFromSecond && kind != kHandOverOwnStart)
+    if (!IsHandOverKind(kind))
         return 0;
     if (busy_ > 0 || progress_.Running())
         return -1;
