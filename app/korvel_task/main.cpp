@@ -68,8 +68,8 @@ private:
     bool printed_ = false;
 };
 
-// The level of the password in KORVEL_PASSWORD when the database asks for one: the levels in
-// order, a disabled one skipped. False when none matches.
+// The level of the password in KORVEL_PASSWORD when the database asks for one; false when
+// none matches.
 bool LogIn(Workspace& ws)
 {
     const UDHeader& header = ws.UserData().header;
@@ -79,16 +79,11 @@ bool LogIn(Workspace& ws)
     }
     if (!qEnvironmentVariableIsSet("KORVEL_PASSWORD"))
         return false;
-    const QString typed = qEnvironmentVariable("KORVEL_PASSWORD");
-    const bool enabled[4] = {true, header.supervisorEnabled != 0, header.managerEnabled != 0,
-                             header.operatorEnabled != 0};
-    for (int level = 0; level < 4; ++level) {
-        if (enabled[level] && ws.UserData().CheckPassword(level, typed)) {
-            ws.SetLevel(level);
-            return true;
-        }
-    }
-    return false;
+    const int level = ws.UserData().LoginLevel(qEnvironmentVariable("KORVEL_PASSWORD"));
+    if (level < 0)
+        return false;
+    ws.SetLevel(level);
+    return true;
 }
 
 }  // namespace

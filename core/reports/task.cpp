@@ -1,5 +1,6 @@
 #include "core/reports/task.h"
 
+#include "core/calls/call_file_names.h"
 #include "core/filter/filter_text.h"
 #include "core/lang/translations.h"
 #include "core/platform/ansi.h"
@@ -18,23 +19,6 @@ namespace korvel {
 namespace {
 
 QDate ToQDate(const PackedDate& d) { return QDate(d.year, d.month, d.day); }
-
-QString CallFileName(const QString& folder, int year, int month)
-{
-    return QStringLiteral("%1%2_%3.kvl")
-        .arg(folder)
-        .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'));
-}
-
-QString CallFileName(const QString& folder, int year, int month, int day)
-{
-    return QStringLiteral("%1%2_%3_%4.kvl")
-        .arg(folder)
-        .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
-}
 
 bool AddExisting(QStringList& files, const QString& path)
 {
@@ -72,11 +56,11 @@ QStringList FindTaskCallFiles(const QString& folder, const PackedDate& from, con
     if (!first.isValid() || !last.isValid())
         return files;
     for (QDate d = first; d <= last; d = d.addDays(1))
-        AddExisting(files, CallFileName(folder, d.year(), d.month()));
+        AddExisting(files, folder + MonthlyCallFileName(d.year(), d.month()));
     if (!files.isEmpty())
         return files;
     for (QDate d = first; d <= last; d = d.addDays(1))
-        AddExisting(files, CallFileName(folder, d.year(), d.month(), d.day()));
+        AddExisting(files, folder + DailyCallFileName(d.year(), d.month(), d.day()));
     return files;
 }
 

@@ -56,6 +56,9 @@ public:
     // more than 31 Windows-1252 bytes and reports a hashing failure (out of memory) as false.
     bool SetPassword(int level, const QString& text);
     bool CheckPassword(int level, const QString& text) const;
+    // The level a typed password logs in at: the first of Administrator, Supervisor, Manager
+    // and Operator whose password it is, a disabled level skipped; -1 when none matches.
+    int LoginLevel(const QString& text) const;
 
     // Look-ups for rating; all give -1 when nothing is found and allocate nothing.
     int FindEmployeeByExtension(uint32_t extension) const;

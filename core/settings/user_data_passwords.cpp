@@ -92,6 +92,17 @@ bool CUserData::CheckPassword(int level, const QString& text) const
     return ok;
 }
 
+int CUserData::LoginLevel(const QString& text) const
+{
+    // The Administrator level cannot be switched off.
+    const bool enabled[kLevelCount] = {true, header.supervisorEnabled != 0,
+                                       header.managerEnabled != 0, header.operatorEnabled != 0};
+    for (int level = 0; level < kLevelCount; ++level)
+        if (enabled[level] && CheckPassword(level, text))
+            return level;
+    return -1;
+}
+
 bool CUserData::AdoptLegacyPasswords()
 {
     char plain[kLevelCount][32];

@@ -54,8 +54,8 @@ void Workspace::LoadState()
     columns_ = LoadColumnLayout(profile_);
     sort_ = LoadSortKeys(profile_);
     lastFile_ = profile_.GetString(kFile, QStringLiteral("Name"));
-    networkInstall_ = profile_.GetInt(kNetwork, QStringLiteral("Install"), 0) != 0;
-    networkPath_ = profile_.GetString(kNetwork, QStringLiteral("Path"));
+    network_.install = profile_.GetInt(kNetwork, QStringLiteral("Install"), 0) != 0;
+    network_.path = profile_.GetString(kNetwork, QStringLiteral("Path"));
     filter_.SetDefaultFilterName(profile_.GetString(kFile, QStringLiteral("Filter")));
 }
 
@@ -63,8 +63,9 @@ void Workspace::SaveState()
 {
     StopAutoRefresh();
     ProfileUpdate update(profile_);
-    profile_.WriteInt(kNetwork, QStringLiteral("Install"), networkInstall_ ? 1 : 0);
-    profile_.WriteString(kNetwork, QStringLiteral("Path"), networkPath_);
+    const NetworkLocation network = NextNetworkLocation();
+    profile_.WriteInt(kNetwork, QStringLiteral("Install"), network.install ? 1 : 0);
+    profile_.WriteString(kNetwork, QStringLiteral("Path"), network.path);
     profile_.WriteString(kFile, QStringLiteral("Name"), lastFile_);
     SaveSortKeys(profile_, sort_);
     SaveColumnLayout(profile_, columns_);
@@ -73,8 +74,8 @@ void Workspace::SaveState()
 
 QString Workspace::DataFolder() const
 {
-    if (networkInstall_ && !networkPath_.isEmpty())
-        return QDir::cleanPath(networkPath_);
+    if (network_.install && !network_.path.isEmpty())
+        return QDir::cleanPath(network_.path);
     return home_;
 }
 
@@ -90,7 +91,7 @@ bool Workspace::LoadSettings()
 {
     QString path = DataFolder() + QStringLiteral("/korvel.dat");
     int result = userData_.Exchange(false, path);
-    if (result != 0 && networkInstall_ &&
+    if (result != 0 && network_.install &&
         notifier_.AskYesNo(kStrNetworkDatabaseMissing, {QDir::toNativeSeparators(path)})) {
         path = home_ + QStringLiteral("/korvel.dat");
         result = userData_.Exchange(false, path);
@@ -129,10 +130,14 @@ void Workspace::SettingsChanged()
     RebuildCallsList(true);
 }
 
-void Workspace::SetNetworkInstall(bool on, const QString& path)
+NetworkLocation Workspace::NextNetworkLocation() const
 {
-    networkInstall_ = on;
-    networkPath_ = path;
+    return nextNetwork_.value_or(network_);
+}
+
+void Workspace::SetNextNetworkLocation(const NetworkLocation& location)
+{
+    nextNetwork_ = location;
 }
 
 void Workspace::SetPreferences(const Preferences& prefs)

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 namespace korvel {
@@ -49,6 +50,12 @@ struct StatusTexts {
     QString calls;
     QString duration;
     QString cost;
+};
+
+// Where this workstation finds korvel.dat and Calls/: a network folder, or the home folder.
+struct NetworkLocation {
+    bool install = false;
+    QString path;
 };
 
 class Workspace {
@@ -151,9 +158,11 @@ public:
     Notifier& Notify() { return notifier_; }
     Progress& Progressor() { return progress_; }
 
-    bool NetworkInstall() const { return networkInstall_; }
-    const QString& NetworkPath() const { return networkPath_; }
-    void SetNetworkInstall(bool on, const QString& path);
+    // The location chosen for the next start: the one set this session, else the one in use.
+    NetworkLocation NextNetworkLocation() const;
+    // Sets (or, with install off, clears) the location the next start uses; SaveState writes
+    // it, and this session keeps its data folder.
+    void SetNextNetworkLocation(const NetworkLocation& location);
     const QString& LastFile() const { return lastFile_; }
 
 private:
@@ -181,8 +190,8 @@ private:
     QCollator collator_;
     int level_ = 0;
     bool autoRefresh_ = false;
-    bool networkInstall_ = false;
-    QString networkPath_;
+    NetworkLocation network_;  // in use since LoadState
+    std::optional<NetworkLocation> nextNetwork_;
     QString lastFile_;
     QStringList openPaths_;
     QString loadedSettingsPath_;  // where LoadSettings found the database

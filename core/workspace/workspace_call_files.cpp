@@ -1,6 +1,7 @@
 // The workspace's call files: opening, refreshing, closing and saving them.
 #include "core/workspace/workspace.h"
 
+#include "core/calls/call_file_names.h"
 #include "core/platform/notifier.h"
 #include "core/platform/progress.h"
 #include "core/resources/string_ids.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <vector>
@@ -123,10 +123,8 @@ bool Workspace::SaveCallsAs(const QString& path)
     bool primary = false;
     for (const QString& open : openPaths_)
         primary = primary || QFileInfo(open).absoluteFilePath() == canonicalTarget;
-    static const QRegularExpression collectorName(
-        QStringLiteral("^\\d{4}_\\d{2}(_\\d{2})?\\.kvl$"), QRegularExpression::CaseInsensitiveOption);
     if (QDir(target.absolutePath()) == QDir(CallsFolder()) &&
-        collectorName.match(target.fileName()).hasMatch())
+        IsCollectorCallFileName(target.fileName()))
         primary = true;
     if (primary) {
         notifier_.ShowMessage(kStrPrimaryCallFileOverwrite, {}, MessageIcon::Error);

@@ -15,34 +15,6 @@
 namespace korvel {
 namespace {
 
-TEST(HandOverRecord, RoundTripsAndRefusesDamagedRecords)
-{
-    int kind = 0;
-    QString text;
-    const QString path = QStringLiteral("/home/ann/Calls/2024_03.kvl");
-    const QByteArray record = EncodeHandOver(kHandOverFromSecond, path);
-    ASSERT_EQ(kHandOverRecordBytes, record.size());
-    ASSERT_TRUE(DecodeHandOver(record, kind, text));
-    EXPECT_EQ(kHandOverFromSecond, kind);
-    EXPECT_EQ(path, text);
-
-    EXPECT_FALSE(DecodeHandOver(record.left(kHandOverRecordBytes - 1), kind, text));
-    EXPECT_FALSE(DecodeHandOver(record + '\0', kind, text));
-    QByteArray full = record;
-    full.replace(4, kHandOverTextBytes, QByteArray(kHandOverTextBytes, 'x'));
-    EXPECT_FALSE(DecodeHandOver(full, kind, text));
-}
-
-TEST(HandOverRecord, ALongTextIsCutBetweenCharacters)
-{
-    // 300 two-byte characters: the text field keeps 129 of them and its terminator.
-    const QString longText(300, QChar(0x00e9));
-    int kind = 0;
-    QString text;
-    ASSERT_TRUE(DecodeHandOver(EncodeHandOver(kHandOverOwnStart, longText), kind, text));
-    EXPECT_EQ(QString(129, QChar(0x00e9)), text);
-}
-
 TEST(CommandLine, OnePathStaysWholeAndTaskQuotesComeBack)
 {
     EXPECT_EQ(QStringLiteral("/a b/2024_03.kvl"), CommandLineText({QStringLiteral("/a b/2024_03.kvl")}));

@@ -7,8 +7,6 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include <cstring>
-
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -19,35 +17,6 @@ namespace {
 constexpr int kRetryMs = 100;
 constexpr int kIncompleteRecordMs = 10000;
 }  // namespace
-
-QByteArray EncodeHandOver(int kind, const QString& text)
-{
-    QByteArray record(kHandOverRecordBytes, '\0');
-    qToLittleEndian<qint32>(kind, record.data());
-    QByteArray utf8 = text.toUtf8();
-    if (utf8.size() > kHandOverTextBytes - 1) {
-        qsizetype cut = kHandOverTextBytes - 1;
-        // Step back over continuation bytes so no character is split.
-        while (cut > 0 && (static_cast<uchar>(utf8[cut]) & 0xC0) == 0x80)
-            --cut;
-        utf8.truncate(cut);
-    }
-    std::memcpy(record.data() + 4, utf8.constData(), static_cast<size_t>(utf8.size()));
-    return record;
-}
-
-bool DecodeHandOver(const QByteArray& record, int& kind, QString& text)
-{
-    if (record.size() != kHandOverRecordBytes)
-        return false;
-    const char* field = record.constData() + 4;
-    const void* nul = std::memchr(field, '\0', kHandOverTextBytes);
-    if (!nul)
-        return false;
-    kind = qFromLittleEndian<qint32>(record.constData());
-    text = QString::fromUtf8(field, static_cast<const char*>(nul) - field);
-    return true;
-}
 
 QString InstanceName()
 {
@@ -108,13 +77,16 @@ void InstanceServer::Read(QLocalSocket* socket)
         return;
     const QByteArray record = socket->read(kHandOverRecordBytes);
     socket->setProperty("received", true);
-    int kind = 0;
-    QString text;
-    if (!DecodeHandOver(record, kind, text) || socket->bytesAvailable() > 0) {
+    const HandOverMessage message = DecodeHandOver(record);
+    if (socket->bytesAvailable() > 0 || message.check == HandOverCheck::kWrongSize ||
+        message.check == HandOverCheck::kUnterminated) {
         socket->abort();
         return;
     }
-    Deliver(socket, kind, text);
+    if (message.check == HandOverCheck::kUnknownKind)
+        Answer(socket, 0);
+    else
+        Deliver(socket, message.kind, message.text);
 }
 
 void InstanceServer::Deliver(QLocalSocket* socket, int kind, const QString& text)
@@ -128,6 +100,11 @@ void InstanceServer::Deliver(QLocalSocket* socket, int kind, const QString& text
         });
         return;
     }
+    Answer(socket, result);
+}
+
+void InstanceServer::Answer(QLocalSocket* socket, int result)
+{
     QByteArray answer(4, '\0');
     qToLittleEndian<qint32>(result, answer.data());
     socket->write(answer);

@@ -1,9 +1,9 @@
 #pragma once
 // One running instance per user: a lock held for the life of the program, and a local socket
 // over which a second instance hands its command line to the first one and waits for the
-// answer (1 taken, 0 refused). The record is the data kind (32 bits, little-endian) followed by
-// the text, UTF-8, NUL-terminated, in 260 bytes.
-#include <QByteArray>
+// answer (1 taken, 0 refused), a 32-bit little-endian number.
+#include "core/platform/hand_over_message.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -15,16 +15,6 @@ class QLocalServer;
 class QLocalSocket;
 
 namespace korvel {
-
-inline constexpr int kHandOverFromSecond = 1;  // a second instance passes its arguments on
-inline constexpr int kHandOverOwnStart = 2;    // the instance's own command line at its start
-inline constexpr int kHandOverTextBytes = 260;
-inline constexpr int kHandOverRecordBytes = 4 + kHandOverTextBytes;
-
-// A text longer than 259 bytes is cut at a character boundary.
-QByteArray EncodeHandOver(int kind, const QString& text);
-// False unless the record has exactly its size and a NUL inside the text field.
-bool DecodeHandOver(const QByteArray& record, int& kind, QString& text);
 
 // The lock file and socket name of this user.
 QString InstanceName();
@@ -42,7 +32,8 @@ private:
 class InstanceServer final : public QObject {
     Q_OBJECT
 public:
-    // The handler's result goes back to the sender; -1 means "not now": it is asked again later.
+    // The handler sees only the known kinds; its result goes back to the sender; -1 means
+    // "not now": it is asked again later.
     using Handler = std::function<int(int kind, const QString& text)>;
 
     explicit InstanceServer(Handler handler, QObject* parent = nullptr);
@@ -55,6 +46,7 @@ private:
     void Accept();
     void Read(QLocalSocket* socket);
     void Deliver(QLocalSocket* socket, int kind, const QString& text);
+    void Answer(QLocalSocket* socket, int result);
 
     Handler handler_;
     QLocalServer* server_;

@@ -1,7 +1,7 @@
 #include "ui/shell/login_dialog.h"
 
 #include "core/resources/dialog_ids.h"
-#include "core/settings/user_data.h"
+#include "core/settings/ud_records.h"
 #include "ui/widgets/control_factory.h"
 #include "ui/widgets/control_id.h"
 #include "ui/widgets/ui_texts.h"
@@ -13,17 +13,6 @@
 #include <QVBoxLayout>
 
 namespace korvel {
-
-int MatchLoginLevel(const CUserData& userData, const QString& text)
-{
-    const UDHeader& h = userData.header;
-    const bool enabled[kLevelCount] = {true, h.supervisorEnabled != 0, h.managerEnabled != 0,
-                                       h.operatorEnabled != 0};
-    for (int level = 0; level < kLevelCount; ++level)
-        if (enabled[level] && userData.CheckPassword(level, text))
-            return level;
-    return -1;
-}
 
 LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), password_(new QLineEdit(this))
 {

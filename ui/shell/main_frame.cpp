@@ -1,5 +1,6 @@
 #include "ui/shell/main_frame.h"
 
+#include "core/calls/call_file_names.h"
 #include "core/filter/quick_filters.h"
 #include "core/lang/text.h"
 #include "core/lang/translations.h"
@@ -23,7 +24,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -353,13 +353,13 @@ void CMainFrame::UpdateCommands()
 
 int CMainFrame::HandOver(int kind, const QString& text)
 {
-    if (kind != kHandOverFromSecond && kind != kHandOverOwnStart)
+    if (!IsHandOverKind(kind))
         return 0;
     if (busy_ > 0 || progress_.Running())
         return -1;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return 0;
-    if (QFileInfo(text).suffix().compare(QStringLiteral("kvl"), Qt::CaseInsensitive) == 0) {
+    if (HasCallFileSuffix(text)) {
         if (isMinimized())
             setWindowState(windowState() & ~Qt::WindowMinimized);
         QString path = text;
@@ -403,12 +403,6 @@ void CMainFrame::SaveLayout()
     ProfileUpdate update(profile_);
     list_->ReadColumnWidths(ws_.Columns());
     ws_.SaveState();
-    if (nextLocation_) {
-        profile_.WriteInt(QStringLiteral("Network"), QStringLiteral("Install"),
-                          nextLocation_->install ? 1 : 0);
-        profile_.WriteString(QStringLiteral("Network"), QStringLiteral("Path"),
-                             nextLocation_->path);
-    }
     WindowLayout layout;
     layout.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
     layout.maximize = isMaximized();

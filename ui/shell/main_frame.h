@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QPoint;
@@ -174,12 +173,6 @@ private:
     SelectionSums selection_;
     FindState find_;
     int64_t currentCall_ = -1;
-    // Dialog 204's choice, written at exit and used from the next start.
-    struct NetworkLocation {
-        bool install = false;
-        QString path;
-    };
-    std::optional<NetworkLocation> nextLocation_;
 };
 
 }  // namespace korvel

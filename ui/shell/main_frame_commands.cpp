@@ -1,4 +1,5 @@
 // The main window's command handlers.
+#include "core/calls/call_file_names.h"
 #include "core/format/texts.h"
 #include "core/lang/translations.h"
 #include "core/resources/command_ids.h"
@@ -103,7 +104,7 @@ void CMainFrame::OnSaveAs()
     QFileDialog dialog(this, QString(), ws_.CallsFolder(), FileDialogFilter({kFileCalls}));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(FileKindExtension(kFileCalls).mid(1));
+    dialog.setDefaultSuffix(QLatin1String(kCallFileSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     BusyScope busy(*this);
@@ -173,12 +174,11 @@ void CMainFrame::RebuildLanguageMenu()
 
 void CMainFrame::OnDatabaseLocation()
 {
-    const bool install = nextLocation_ ? nextLocation_->install : ws_.NetworkInstall();
-    const QString path = nextLocation_ ? nextLocation_->path : ws_.NetworkPath();
-    DatabaseLocationDialog dialog(install, path, this);
+    const NetworkLocation next = ws_.NextNetworkLocation();
+    DatabaseLocationDialog dialog(next.install, next.path, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    nextLocation_ = NetworkLocation{dialog.NetworkInstall(), dialog.NetworkPath()};
+    ws_.SetNextNetworkLocation({dialog.NetworkInstall(), dialog.NetworkPath()});
 }
 
 void CMainFrame::OnAbout()

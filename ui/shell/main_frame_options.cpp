@@ -36,7 +36,7 @@ bool CMainFrame::Login()
         int level = -1;
         {
             BusyScope busy(*this);
-            level = MatchLoginLevel(userData, dialog.Password());
+            level = userData.LoginLevel(dialog.Password());
         }
         if (level >= 0) {
             ws_.SetLevel(level);

@@ -107,6 +107,38 @@ TEST(Passwords, CopyFromCarriesTheHashes)
     EXPECT_FALSE(copy.CheckPassword(1, QString()));
 }
 
+// Supervisor and Manager share a password, the Operator's is empty: the first enabled level
+// wins, and a disabled level's password (the empty one included) opens nothing.
+TEST(Passwords, LoginLevelIsTheFirstEnabledLevelWhosePasswordMatches)
+{
+    CUserData ud;
+    ASSERT_TRUE(ud.SetPassword(0, QStringLiteral("Adm1n")));
+    ASSERT_TRUE(ud.SetPassword(1, QStringLiteral("shared")));
+    ASSERT_TRUE(ud.SetPassword(2, QStringLiteral("shared")));
+    struct {
+        bool supervisor, manager, operatorOn;
+        const char* typed;
+        int level;
+    } const cases[] = {
+        {true, true, true, "Adm1n", 0},
+        {false, false, false, "Adm1n", 0},  // the Administrator cannot be switched off
+        {true, true, true, "adm1n", -1},
+        {true, true, true, "shared", 1},
+        {false, true, true, "shared", 2},
+        {false, false, true, "shared", -1},
+        {true, true, true, "", 3},
+        {true, true, false, "", -1},
+        {true, true, true, "nobody", -1},
+    };
+    for (const auto& c : cases) {
+        ud.header.supervisorEnabled = c.supervisor ? 1 : 0;
+        ud.header.managerEnabled = c.manager ? 1 : 0;
+        ud.header.operatorEnabled = c.operatorOn ? 1 : 0;
+        EXPECT_EQ(c.level, ud.LoginLevel(QString::fromUtf8(c.typed)))
+            << c.supervisor << c.manager << c.operatorOn << " '" << c.typed << "'";
+    }
+}
+
 // A file written by the original program: scrambled plain text at offset 24, no tag.
 TEST(Passwords, LegacyFileIsReadAndRewrittenHashed)
 {

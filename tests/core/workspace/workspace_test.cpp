@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 namespace korvel {
 namespace {
@@ -216,6 +217,67 @@ TEST(WorkspaceNetwork, LocalFallbackIsSavedLocally)
     refused.LoadState();
     EXPECT_FALSE(refused.LoadSettings());
     EXPECT_EQ(kStrDatabaseMissing, notifier.messages.back().id);
+}
+
+
+// A location chosen in a session is used from the next start: this session keeps its data
+// folder, and the profile holds the choice after SaveState, or the location in use without one.
+TEST(WorkspaceNetwork, TheChosenLocationIsWrittenForTheNextStart)
+{
+    QTemporaryDir home, network, other;
+    const QString ini = home.filePath(QStringLiteral("korvel.ini"));
+    struct {
+        const char* what;
+        NetworkLocation stored;
+        std::optional<NetworkLocation> chosen;
+        QString dataNow;
+        QString dataNext;
+    } const cases[] = {
+        {"none chosen, local", {false, QString()}, std::nullopt, home.path(), home.path()},
+        {"none chosen, network", {true, network.path()}, std::nullopt, network.path(),
+         network.path()},
+        {"turned on", {false, QString()}, NetworkLocation{true, other.path()}, home.path(),
+         other.path()},
+        {"moved", {true, network.path()}, NetworkLocation{true, other.path()}, network.path(),
+         other.path()},
+        {"turned off", {true, network.path()}, NetworkLocation{false, network.path()},
+         network.path(), home.path()},
+        {"cleared", {true, network.path()}, NetworkLocation{false, QString()}, network.path(),
+         home.path()},
+        {"on without a path", {true, network.path()}, NetworkLocation{true, QString()},
+         network.path(), home.path()},
+    };
+    test::RecordingNotifier notifier;
+    NullProgress progress;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(!QFile::exists(ini) || QFile::remove(ini));
+        {
+            Profile profile(ini);
+            profile.WriteInt(QStringLiteral("Network"), QStringLiteral("Install"),
+                             c.stored.install ? 1 : 0);
+            profile.WriteString(QStringLiteral("Network"), QStringLiteral("Path"), c.stored.path);
+            Workspace ws(profile, home.path(), notifier, progress);
+            ws.LoadState();
+            if (c.chosen)
+                ws.SetNextNetworkLocation(*c.chosen);
+            const NetworkLocation next = c.chosen.value_or(c.stored);
+            EXPECT_EQ(next.install, ws.NextNetworkLocation().install) << c.what;
+            EXPECT_EQ(next.path, ws.NextNetworkLocation().path) << c.what;
+            EXPECT_EQ(c.dataNow, ws.DataFolder()) << c.what;
+            ws.SaveState();
+            EXPECT_EQ(c.dataNow, ws.DataFolder()) << c.what;
+        }
+        Profile reread(ini);
+        const NetworkLocation next = c.chosen.value_or(c.stored);
+        EXPECT_EQ(next.install ? 1 : 0,
+                  reread.GetInt(QStringLiteral("Network"), QStringLiteral("Install"), -1))
+            << c.what;
+        EXPECT_EQ(next.path, reread.GetString(QStringLiteral("Network"), QStringLiteral("Path")))
+            << c.what;
+        Workspace nextStart(reread, home.path(), notifier, progress);
+        nextStart.LoadState();
+        EXPECT_EQ(c.dataNext, nextStart.DataFolder()) << c.what;
+    }
 }
 
 }  // namespace
