@@ -1,5 +1,6 @@
 #include "core/reports/report_evaluator.h"
 
+#include "core/calls/call_sort_key.h"
 #include "core/platform/ansi.h"
 #include "core/platform/progress.h"
 #include "core/reports/report_exception.h"
@@ -52,8 +53,6 @@ bool SearchesEachKey(int field)
 }
 
 int Sign(int64_t d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
-
-uint64_t FromSigned(int64_t v) { return static_cast<uint64_t>(v) ^ (uint64_t{1} << 63); }
 
 // Enumerated fields whose sort key is equal exactly for the calls of one key, so the runs can
 // be found on the keys and keep the order the calls came in.
@@ -317,10 +316,10 @@ uint64_t Evaluator::RunKey(int field, const CallRecord& c) const
         if (c.trunkIndex >= 0 && static_cast<std::size_t>(c.trunkIndex) < groupRank_.size())
             return (uint64_t{1} << 32) + static_cast<uint64_t>(groupRank_[c.trunkIndex]);
         return static_cast<uint32_t>(c.trunkIndex + 1);
-    case kFieldDepartment: return FromSigned(c.department);
-    case kFieldDirection: return c.direction;
-    case kFieldType: return FromSigned(c.callType);
-    case kFieldCarrier: return FromSigned(c.carrier);
+    case kFieldDepartment:
+    case kFieldDirection:
+    case kFieldType:
+    case kFieldCarrier: return NumericSortKey(c, field);
     default: return 0;
     }
 }
