@@ -2,7 +2,7 @@
 
 #include "core/calls/call_sort_key.h"
 #include "core/platform/ansi.h"
-#include "core/platform/progress.h"
+#include "core/platform/progress_stepper.h"
 #include "core/reports/report_exception.h"
 #include "core/reports/report_renderer.h"
 #include "core/reports/report_sort.h"
@@ -102,6 +102,7 @@ public:
           renderer_(renderer),
           bytes_(output.bytes),
           sorter_(env.calls, env.collator),
+          stepper_(env.progress),
           total_(total)
     {
         BuildRanks();
@@ -128,14 +129,8 @@ private:
     static int CompareWithKey(int field, const CallRecord& c, const CallRecord& k);
     uint64_t RunKey(int field, const CallRecord& c) const;
     void SortByGroupField(std::vector<uint32_t>& list, int field, std::vector<uint64_t>& keys);
-    // Counts work; every 500 units the progress advances and may cancel.
-    void Step(uint64_t units)
-    {
-        units_ += units;
-        if (units_ >= nextStep_)
-            Advance();
-    }
-    void Advance();
+    // One unit of work (a group or a record); now and then the progress advances and may cancel.
+    void Step();
     void Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
                 std::vector<Segment>& segments);
 
@@ -157,6 +152,7 @@ private:
     ReportRenderer& renderer_;
     ReportBuffer& bytes_;
     CallSliceSorter sorter_;
+    ProgressStepper stepper_;  // steps at the first group, so Escape is seen at once
     uint32_t total_;
     Restrictions restrictions_;
     std::vector<int> employeeRank_;  // equal for records of one name and department
@@ -164,8 +160,6 @@ private:
     std::vector<std::vector<uint32_t>> lists_;                    // per depth
     std::vector<std::vector<uint64_t>> keys_;                     // per depth, as lists_
     std::vector<std::vector<std::vector<Segment>>> childOutput_;  // per depth, per child
-    uint64_t units_ = 0;
-    uint64_t nextStep_ = 1;  // the first group already looks for Escape
     int rendered_ = 0;
 };
 
@@ -192,11 +186,9 @@ void Evaluator::BuildRanks()
     }
 }
 
-void Evaluator::Advance()
+void Evaluator::Step()
 {
-    nextStep_ = units_ + 500;
-    const int position = std::min(rendered_, static_cast<int>(total_));
-    if (env_.progress && !env_.progress->Step(position))
+    if (!stepper_.Next(std::min(rendered_, static_cast<int>(total_))))
         throw CReportException(kTemplateCancelled, QString());
 }
 
@@ -420,7 +412,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             runEnd = pos;
         }
         // 5.2 Escape.
-        Step(1);
+        Step();
         // 5.3 Order of the run.
         uint32_t* const run = list.data() + runStart;
         const uint32_t runSize = static_cast<uint32_t>(runEnd - runStart);
@@ -477,7 +469,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
                     ++rendered_;
                     break;
                 }
-                Step(1);
+                Step();
             }
             const qsizetype recordsEnd = Size();
             if (shown()) {

@@ -9,7 +9,7 @@
 #include "core/platform/notifier.h"
 #include "core/platform/parallel.h"
 #include "core/platform/profile.h"
-#include "core/platform/progress.h"
+#include "core/platform/progress_stepper.h"
 #include "core/resources/string_ids.h"
 
 #include <QDir>
@@ -19,8 +19,6 @@
 
 namespace korvel {
 namespace {
-
-constexpr uint32_t kStepEvery = 500;
 
 const QString kFile = QStringLiteral("File");
 const QString kNetwork = QStringLiteral("Network");
@@ -184,9 +182,9 @@ void Workspace::RebuildVisible(bool rerate)
         }
     });
     store_.ClearVisible();
+    const ProgressStepper stepper(&progress_);
     for (uint32_t i = 0; i < n; ++i) {
-        if (i % kStepEvery == 0)
-            progress_.Step(static_cast<int>(i));
+        stepper.At(i);
         if (accepted[i])
             store_.Show(i);
     }
