@@ -3,6 +3,7 @@
 #include "core/calls/call_sort_key.h"
 #include "core/platform/ansi.h"
 #include "core/platform/progress_stepper.h"
+#include "core/platform/wrapping_sum.h"
 #include "core/reports/report_exception.h"
 #include "core/reports/report_renderer.h"
 #include "core/reports/report_sort.h"
@@ -436,8 +437,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
                 CallRecord k2;
                 groupCount += Evaluate(e.groups[i], std::span<const uint32_t>(run, runSize),
                                        &runOrder, k2, children[i], depth + 1);
-                o.duration = static_cast<int32_t>(static_cast<uint32_t>(o.duration) +
-                                                  static_cast<uint32_t>(k2.duration));
+                o.duration = WrappingAdd(o.duration, k2.duration);
                 o.cost += k2.cost;
             }
             if (shown()) {
@@ -462,8 +462,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
                     if (!ElementFilterPasses(r.filter, call, p, ud_))
                         continue;
                     renderer_.RenderPiece(r.piece, call, 0, ++recordNumber, bytes_);
-                    o.duration = static_cast<int32_t>(static_cast<uint32_t>(o.duration) +
-                                                      static_cast<uint32_t>(call.duration));
+                    o.duration = WrappingAdd(o.duration, call.duration);
                     o.cost += call.cost;
                     ++groupCount;
                     ++rendered_;
@@ -486,8 +485,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             }
         }
         // 5.7 Totals.
-        k.duration = static_cast<int32_t>(static_cast<uint32_t>(k.duration) +
-                                          static_cast<uint32_t>(o.duration));
+        k.duration = WrappingAdd(k.duration, o.duration);
         k.cost += o.cost;
         count += groupCount;
         // 5.8 Next group.

@@ -34,7 +34,7 @@ bool Workspace::OpenCallFiles(const QStringList& paths)
         const int result = LoadCallFile(store_, path, false, processor, progress_);
         filter_.SetLoadedPeriod(Loaded());
         if (result != kLoadOk) {
-            notifier_.ShowMessage(kStrErrorOpeningFile - 1 + result,
+            notifier_.ShowMessage(kStrLoadResultBase + result,
                                   {QDir::toNativeSeparators(path)}, MessageIcon::Error);
             CloseCalls();
             return false;
@@ -66,7 +66,7 @@ int Workspace::RefreshCalls(bool automatic)
         if (automatic)
             StopAutoRefresh();
         else
-            notifier_.ShowMessage(kStrErrorOpeningFile - 1 + result,
+            notifier_.ShowMessage(kStrLoadResultBase + result,
                                   {QDir::toNativeSeparators(store_.lastPath)}, MessageIcon::Error);
     }
     if (store_.count < callsBefore || store_.visibleCount < before) {
