@@ -167,6 +167,11 @@ void BM_SortDestination(benchmark::State& state)
     RunSort(state, SortKeys{{kColDestination, false}, {kColDate, false}});
 }
 
+void BM_SortCost(benchmark::State& state)
+{
+    RunSort(state, SortKeys{{kColCost, true}, {kColDate, false}});
+}
+
 void BM_Rerate(benchmark::State& state)
 {
     Loaded loaded(1000000);
@@ -199,6 +204,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("SortVisibleSet/date_ext", BM_SortDateThenExt)
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("SortVisibleSet/destination", BM_SortDestination)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("SortVisibleSet/cost", BM_SortCost)
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("Rerate", BM_Rerate)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::Initialize(&argc, argv);

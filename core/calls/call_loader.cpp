@@ -3,7 +3,7 @@
 #include "core/format/calendar.h"
 #include "core/platform/debug_log.h"
 #include "core/platform/parallel.h"
-#include "core/platform/progress.h"
+#include "core/platform/progress_stepper.h"
 #include "core/resources/string_ids.h"
 
 #include <QFile>
@@ -17,7 +17,6 @@ namespace korvel {
 namespace {
 
 constexpr uint32_t kChunkRecords = 131072;
-constexpr uint32_t kStepEvery = 500;
 
 void TrackDates(CallStore& store, const PackedDate& d)
 {
@@ -65,6 +64,7 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
     const uint32_t toRead = n - first;
 
     progress.Begin(kStrProgressLoading, static_cast<int>(toRead));
+    const ProgressStepper stepper(&progress);
     int result = kLoadOk;
     const int64_t grown = store.Reserve(toRead);
     if (grown < 0)
@@ -94,7 +94,7 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
 
         for (uint32_t j = 0; j < got; ++j) {
             const uint32_t i = done + j;
-            if (i % kStepEvery == 0 && !progress.Step(static_cast<int>(i))) {
+            if (!stepper.At(i)) {
                 result = kLoadCorrupt;
                 break;
             }

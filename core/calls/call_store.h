@@ -2,6 +2,7 @@
 // The loaded calls, the visible set (call indexes in list order) and its totals.
 #include "core/calls/call_record.h"
 #include "core/format/packed_date.h"
+#include "core/platform/wrapping_sum.h"
 
 #include <QString>
 
@@ -77,8 +78,7 @@ public:
     void Show(uint32_t index)
     {
         visible[visibleCount++] = index;
-        totalDuration = static_cast<int32_t>(static_cast<uint32_t>(totalDuration) +
-                                             static_cast<uint32_t>(calls[index].duration));
+        totalDuration = WrappingAdd(totalDuration, calls[index].duration);
         totalCost += calls[index].cost;
     }
 };

@@ -1,7 +1,9 @@
 #include "core/reports/report_evaluator.h"
 
+#include "core/calls/call_sort_key.h"
 #include "core/platform/ansi.h"
-#include "core/platform/progress.h"
+#include "core/platform/progress_stepper.h"
+#include "core/platform/wrapping_sum.h"
 #include "core/reports/report_exception.h"
 #include "core/reports/report_renderer.h"
 #include "core/reports/report_sort.h"
@@ -53,8 +55,6 @@ bool SearchesEachKey(int field)
 
 int Sign(int64_t d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
-uint64_t FromSigned(int64_t v) { return static_cast<uint64_t>(v) ^ (uint64_t{1} << 63); }
-
 // Enumerated fields whose sort key is equal exactly for the calls of one key, so the runs can
 // be found on the keys and keep the order the calls came in.
 bool HasRunKey(int field)
@@ -103,6 +103,7 @@ public:
           renderer_(renderer),
           bytes_(output.bytes),
           sorter_(env.calls, env.collator),
+          stepper_(env.progress),
           total_(total)
     {
         BuildRanks();
@@ -129,14 +130,8 @@ private:
     static int CompareWithKey(int field, const CallRecord& c, const CallRecord& k);
     uint64_t RunKey(int field, const CallRecord& c) const;
     void SortByGroupField(std::vector<uint32_t>& list, int field, std::vector<uint64_t>& keys);
-    // Counts work; every 500 units the progress advances and may cancel.
-    void Step(uint64_t units)
-    {
-        units_ += units;
-        if (units_ >= nextStep_)
-            Advance();
-    }
-    void Advance();
+    // One unit of work (a group or a record); now and then the progress advances and may cancel.
+    void Step();
     void Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
                 std::vector<Segment>& segments);
 
@@ -158,6 +153,7 @@ private:
     ReportRenderer& renderer_;
     ReportBuffer& bytes_;
     CallSliceSorter sorter_;
+    ProgressStepper stepper_;  // steps at the first group, so Escape is seen at once
     uint32_t total_;
     Restrictions restrictions_;
     std::vector<int> employeeRank_;  // equal for records of one name and department
@@ -165,8 +161,6 @@ private:
     std::vector<std::vector<uint32_t>> lists_;                    // per depth
     std::vector<std::vector<uint64_t>> keys_;                     // per depth, as lists_
     std::vector<std::vector<std::vector<Segment>>> childOutput_;  // per depth, per child
-    uint64_t units_ = 0;
-    uint64_t nextStep_ = 1;  // the first group already looks for Escape
     int rendered_ = 0;
 };
 
@@ -193,11 +187,9 @@ void Evaluator::BuildRanks()
     }
 }
 
-void Evaluator::Advance()
+void Evaluator::Step()
 {
-    nextStep_ = units_ + 500;
-    const int position = std::min(rendered_, static_cast<int>(total_));
-    if (env_.progress && !env_.progress->Step(position))
+    if (!stepper_.Next(std::min(rendered_, static_cast<int>(total_))))
         throw CReportException(kTemplateCancelled, QString());
 }
 
@@ -317,10 +309,10 @@ uint64_t Evaluator::RunKey(int field, const CallRecord& c) const
         if (c.trunkIndex >= 0 && static_cast<std::size_t>(c.trunkIndex) < groupRank_.size())
             return (uint64_t{1} << 32) + static_cast<uint64_t>(groupRank_[c.trunkIndex]);
         return static_cast<uint32_t>(c.trunkIndex + 1);
-    case kFieldDepartment: return FromSigned(c.department);
-    case kFieldDirection: return c.direction;
-    case kFieldType: return FromSigned(c.callType);
-    case kFieldCarrier: return FromSigned(c.carrier);
+    case kFieldDepartment:
+    case kFieldDirection:
+    case kFieldType:
+    case kFieldCarrier: return NumericSortKey(c, field);
     default: return 0;
     }
 }
@@ -421,7 +413,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             runEnd = pos;
         }
         // 5.2 Escape.
-        Step(1);
+        Step();
         // 5.3 Order of the run.
         uint32_t* const run = list.data() + runStart;
         const uint32_t runSize = static_cast<uint32_t>(runEnd - runStart);
@@ -445,8 +437,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
                 CallRecord k2;
                 groupCount += Evaluate(e.groups[i], std::span<const uint32_t>(run, runSize),
                                        &runOrder, k2, children[i], depth + 1);
-                o.duration = static_cast<int32_t>(static_cast<uint32_t>(o.duration) +
-                                                  static_cast<uint32_t>(k2.duration));
+                o.duration = WrappingAdd(o.duration, k2.duration);
                 o.cost += k2.cost;
             }
             if (shown()) {
@@ -471,14 +462,13 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
                     if (!ElementFilterPasses(r.filter, call, p, ud_))
                         continue;
                     renderer_.RenderPiece(r.piece, call, 0, ++recordNumber, bytes_);
-                    o.duration = static_cast<int32_t>(static_cast<uint32_t>(o.duration) +
-                                                      static_cast<uint32_t>(call.duration));
+                    o.duration = WrappingAdd(o.duration, call.duration);
                     o.cost += call.cost;
                     ++groupCount;
                     ++rendered_;
                     break;
                 }
-                Step(1);
+                Step();
             }
             const qsizetype recordsEnd = Size();
             if (shown()) {
@@ -495,8 +485,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             }
         }
         // 5.7 Totals.
-        k.duration = static_cast<int32_t>(static_cast<uint32_t>(k.duration) +
-                                          static_cast<uint32_t>(o.duration));
+        k.duration = WrappingAdd(k.duration, o.duration);
         k.cost += o.cost;
         count += groupCount;
         // 5.8 Next group.

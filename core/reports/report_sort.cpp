@@ -1,57 +1,12 @@
 #include "core/reports/report_sort.h"
 
 #include "core/calls/call_field_text.h"
+#include "core/calls/call_sort_key.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 namespace korvel {
-namespace {
-
-uint64_t FromSigned(int64_t v) { return static_cast<uint64_t>(v) ^ (uint64_t{1} << 63); }
-
-int64_t Minutes(const PackedDateTime& t)
-{
-    return (((int64_t{t.date.year} * 13 + t.date.month) * 32 + t.date.day) * 24 + t.hour) * 60 +
-           t.minute;
-}
-
-}  // namespace
-
-bool NumericSortKey(const CallRecord& c, int type, uint64_t& key)
-{
-    switch (type) {
-    case kColDate: key = FromSigned(Minutes(c.start)); return true;
-    case kColTime: key = uint64_t{c.start.hour} * 60 + c.start.minute; return true;
-    case kColExt: key = c.extension; return true;
-    case kColDestination: key = FromSigned(c.isLocal ? -2 : c.destination); return true;
-    case kColDuration: key = FromSigned(c.duration); return true;
-    case kColCost: {
-        // Exact amounts: calls the comparison calls equal (within a cent) still ascend.
-        const double v = c.cost == 0.0 ? 0.0 : c.cost;
-        uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        key = (bits >> 63) ? ~bits : bits | (uint64_t{1} << 63);
-        return true;
-    }
-    case kColEmployee: key = FromSigned(c.employee); return true;
-    case kColDepartment: key = FromSigned(c.department); return true;
-    case kColTrunk: key = c.trunk; return true;
-    case kColTrunkGroup: key = FromSigned(c.trunkIndex); return true;
-    case kColCD:
-        key = (uint64_t{static_cast<unsigned char>(c.disposition[0])} << 8) |
-              static_cast<unsigned char>(c.disposition[1]);
-        return true;
-    case kColDirection: key = c.direction; return true;
-    case kColType: key = FromSigned(c.callType); return true;
-    case kColCarrier: key = FromSigned(c.carrier); return true;
-    case kColRingtime: key = c.ringTime; return true;
-    case kColProject: key = FromSigned(c.project); return true;
-    default: return false;
-    }
-}
-
 std::size_t SortKeyOffset(int type)
 {
     switch (type) {
@@ -128,9 +83,7 @@ void CallSliceSorter::Sort(uint32_t* first, uint32_t n, const SortKeys& keys)
     const int p = valid(keys.primary.type);
     const int s = valid(keys.secondary.type);
     const bool useSecondary = s != p;
-    uint64_t probe;
-    const CallRecord& any = calls_[first[0]];
-    if (NumericSortKey(any, p, probe) && (!useSecondary || NumericSortKey(any, s, probe))) {
+    if (HasNumericSortKey(p) && (!useSecondary || HasNumericSortKey(s))) {
         keyed_.resize(n);
         bool sorted = true;
         const std::size_t offsets[2] = {SortKeyOffset(p), SortKeyOffset(s)};
@@ -141,10 +94,8 @@ void CallSliceSorter::Sort(uint32_t* first, uint32_t n, const SortKeys& keys)
                 __builtin_prefetch(ahead + offsets[1]);
             }
             const CallRecord& c = calls_[first[i]];
-            uint64_t k1 = 0, k2 = 0;
-            NumericSortKey(c, p, k1);
-            if (useSecondary)
-                NumericSortKey(c, s, k2);
+            uint64_t k1 = NumericSortKey(c, p);
+            uint64_t k2 = useSecondary ? NumericSortKey(c, s) : 0;
             if (keys.primary.descending)
                 k1 = ~k1;
             if (useSecondary && keys.secondary.descending)

@@ -71,10 +71,6 @@ private:
     std::vector<Keyed> keyed_;
 };
 
-// An order-preserving key of a column type whose order is a plain number; false for types
-// compared as text (dialed number, account code, contact).
-bool NumericSortKey(const CallRecord& call, int type, uint64_t& key);
-
 // Where in a call record the sort key of a column type is read.
 std::size_t SortKeyOffset(int type);
 

@@ -1,5 +1,6 @@
 #include "core/workspace/call_sort.h"
 
+#include "core/calls/call_sort_key.h"
 #include "core/format/calendar.h"
 #include "core/platform/ansi.h"
 #include "core/platform/parallel.h"
@@ -28,15 +29,6 @@ int CompareBytes(const char* a, const char* b, std::size_t n)
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-// Year, month, day, hour, minute compared in that order, whatever values they hold.
-int64_t DateKey(const PackedDateTime& t)
-{
-    return (static_cast<int64_t>(t.date.year) << 32) | (int64_t{t.date.month} << 24) |
-           (int64_t{t.date.day} << 16) | (int64_t{t.hour} << 8) | t.minute;
-}
-
-int DestinationKey(const CallRecord& c) { return c.isLocal ? -2 : c.destination; }
-
 int ComparePartyNames(const CallRecord& a, const CallRecord& b, const QCollator& collator)
 {
     return Sign(collator.compare(AnsiToQString(a.partyName), AnsiToQString(b.partyName)));
@@ -45,74 +37,16 @@ int ComparePartyNames(const CallRecord& a, const CallRecord& b, const QCollator&
 int CompareByType(const CallRecord& a, const CallRecord& b, int type, const QCollator& collator)
 {
     switch (type) {
-    case kColDate: return Sign(DateKey(a.start) - DateKey(b.start));
-    case kColTime: return Sign((a.start.hour * 60 + a.start.minute) -
-                               (b.start.hour * 60 + b.start.minute));
-    case kColExt: return Sign(int64_t{a.extension} - int64_t{b.extension});
     case kColDialedNumber: return CompareBytes(a.dialedNumber, b.dialedNumber, 32);
-    case kColDestination: return Sign(DestinationKey(a) - DestinationKey(b));
-    case kColDuration: return Sign(int64_t{a.duration} - b.duration);
-    case kColCost: return Sign(static_cast<int64_t>((a.cost - b.cost) * 100.0));
-    case kColEmployee: return Sign(a.employee - b.employee);
-    case kColDepartment: return Sign(a.department - b.department);
     case kColContact:
         if (a.contact == -1 && b.contact == -1)
             return ComparePartyNames(a, b, collator);
         return Sign(a.contact - b.contact);
-    case kColTrunk: return Sign(int64_t{a.trunk} - int64_t{b.trunk});
-    case kColTrunkGroup: return Sign(a.trunkIndex - b.trunkIndex);
     case kColAcc: return CompareBytes(a.accountCode, b.accountCode, 16);
-    case kColCD: {
-        const int d0 = static_cast<unsigned char>(a.disposition[0]) -
-                       static_cast<unsigned char>(b.disposition[0]);
-        return Sign(d0 ? d0 : static_cast<unsigned char>(a.disposition[1]) -
-                                  static_cast<unsigned char>(b.disposition[1]));
+    default: {
+        const uint64_t ka = NumericSortKey(a, type), kb = NumericSortKey(b, type);
+        return ka < kb ? -1 : (ka > kb ? 1 : 0);
     }
-    case kColDirection: return Sign(int64_t{a.direction} - int64_t{b.direction});
-    case kColType: return Sign(a.callType - b.callType);
-    case kColCarrier: return Sign(a.carrier - b.carrier);
-    case kColRingtime: return Sign(int64_t{a.ringTime} - int64_t{b.ringTime});
-    case kColProject: return Sign(a.project - b.project);
-    default: return 0;
-    }
-}
-
-// Types whose order is a plain number, so a sort can work on precomputed keys.
-bool HasNumericKey(int type)
-{
-    return type != kColDialedNumber && type != kColAcc && type != kColContact;
-}
-
-// An order-preserving 64-bit key; costs are kept exact (calls closer than a cent, which the
-// comparison calls equal, still end up in ascending order).
-uint64_t NumericKey(const CallRecord& c, int type)
-{
-    auto fromSigned = [](int64_t v) { return static_cast<uint64_t>(v) ^ (uint64_t{1} << 63); };
-    switch (type) {
-    case kColDate: return fromSigned(DateKey(c.start));
-    case kColTime: return static_cast<uint64_t>(c.start.hour * 60 + c.start.minute);
-    case kColExt: return c.extension;
-    case kColDestination: return fromSigned(DestinationKey(c));
-    case kColDuration: return fromSigned(c.duration);
-    case kColCost: {
-        const double v = c.cost == 0.0 ? 0.0 : c.cost;  // -0 sorts with 0
-        uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        return (bits >> 63) ? ~bits : bits | (uint64_t{1} << 63);
-    }
-    case kColEmployee: return fromSigned(c.employee);
-    case kColDepartment: return fromSigned(c.department);
-    case kColTrunk: return c.trunk;
-    case kColTrunkGroup: return fromSigned(c.trunkIndex);
-    case kColCD:
-        return (static_cast<uint64_t>(static_cast<unsigned char>(c.disposition[0])) << 8) |
-               static_cast<unsigned char>(c.disposition[1]);
-    case kColDirection: return c.direction;
-    case kColType: return fromSigned(c.callType);
-    case kColCarrier: return fromSigned(c.carrier);
-    case kColRingtime: return c.ringTime;
-    case kColProject: return fromSigned(c.project);
-    default: return 0;
     }
 }
 
@@ -220,7 +154,7 @@ WordKey TypeWords(const CallRecord& c, int type, const PartyRanks* ranks)
     case kColContact:
         return {{static_cast<uint64_t>(static_cast<int64_t>(c.contact) + 1),
                  c.contact == -1 && ranks ? ranks->Rank(c) : 0u}};
-    default: return {{NumericKey(c, type)}};
+    default: return {{NumericSortKey(c, type)}};
     }
 }
 
@@ -353,7 +287,7 @@ void SortVisibleSet(CallStore& store, uint32_t firstNew, const SortKeys& keys,
 
     const int p = ValidType(keys.primary.type);
     const int s = ValidType(keys.secondary.type);
-    if (!HasNumericKey(p) || (s != p && !HasNumericKey(s))) {
+    if (!HasNumericSortKey(p) || (s != p && !HasNumericSortKey(s))) {
         SortByTextKeys(store, keys, p, s, collator);
         return;
     }
@@ -361,13 +295,13 @@ void SortVisibleSet(CallStore& store, uint32_t firstNew, const SortKeys& keys,
     // index or extension do), a radix sort of packed keys; otherwise a comparison sort.
     const bool useSecondary = s != p;
     auto key1 = [&](const CallRecord& c) {
-        const uint64_t k = NumericKey(c, p);
+        const uint64_t k = NumericSortKey(c, p);
         return keys.primary.descending ? ~k : k;
     };
     auto key2 = [&](const CallRecord& c) -> uint64_t {
         if (!useSecondary)
             return 0;
-        const uint64_t k = NumericKey(c, s);
+        const uint64_t k = NumericSortKey(c, s);
         return keys.secondary.descending ? ~k : k;
     };
     // Gathering the keys reads the calls in visible order, which is random in memory: done on
@@ -433,7 +367,7 @@ bool GroupChanged(const CallTextContext& ctx, const CallRecord& a, const CallRec
     case kColDestination:
         if (!a.isLocal && !b.isLocal && a.destination >= 0 && b.destination >= 0)
             return collated(DestinationText(ctx, a), DestinationText(ctx, b));
-        return DestinationKey(a) != DestinationKey(b);
+        return NumericSortKey(a, kColDestination) != NumericSortKey(b, kColDestination);
     case kColEmployee:
         if (a.employee >= 0 && b.employee >= 0) {
             const UDUser& ua = ud.users[static_cast<std::size_t>(a.employee)];

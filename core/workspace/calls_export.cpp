@@ -2,7 +2,7 @@
 
 #include "core/format/money.h"
 #include "core/format/texts.h"
-#include "core/platform/progress.h"
+#include "core/platform/progress_stepper.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/user_data.h"
 #include "core/textio/text_fields.h"
@@ -15,7 +15,6 @@
 namespace korvel {
 namespace {
 
-constexpr uint32_t kStepEvery = 500;
 const QString kSection = QStringLiteral("ListCalls");
 
 QString TwoDigits(int value)
@@ -73,6 +72,7 @@ bool ExportCalls(Workspace& workspace, TextTableDialogs& dialogs,
     const CallTextContext ctx = workspace.TextContext();
     Progress& progress = workspace.Progressor();
     progress.Begin(kStrProgressExporting, static_cast<int>(store.visibleCount));
+    const ProgressStepper stepper(&progress);
     for (uint32_t row = 0; row < store.visibleCount; ++row) {
         if (selectedOnly && !selected[row])
             continue;
@@ -83,8 +83,7 @@ bool ExportCalls(Workspace& workspace, TextTableDialogs& dialogs,
             table.WriteField(ExportCallFieldText(ctx, call, column, excel),
                              !ColumnLayout::RightAligned(column));
         table.EndRecord();
-        if (row % kStepEvery == 0)
-            progress.Step(static_cast<int>(row));
+        stepper.At(row);
     }
     progress.End();
     return table.Finish();

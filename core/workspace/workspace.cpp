@@ -9,7 +9,8 @@
 #include "core/platform/notifier.h"
 #include "core/platform/parallel.h"
 #include "core/platform/profile.h"
-#include "core/platform/progress.h"
+#include "core/platform/progress_stepper.h"
+#include "core/platform/wrapping_sum.h"
 #include "core/resources/string_ids.h"
 
 #include <QDir>
@@ -19,8 +20,6 @@
 
 namespace korvel {
 namespace {
-
-constexpr uint32_t kStepEvery = 500;
 
 const QString kFile = QStringLiteral("File");
 const QString kNetwork = QStringLiteral("Network");
@@ -189,9 +188,9 @@ void Workspace::RebuildVisible(bool rerate)
         }
     });
     store_.ClearVisible();
+    const ProgressStepper stepper(&progress_);
     for (uint32_t i = 0; i < n; ++i) {
-        if (i % kStepEvery == 0)
-            progress_.Step(static_cast<int>(i));
+        stepper.At(i);
         if (accepted[i])
             store_.Show(i);
     }
@@ -244,8 +243,7 @@ void Workspace::HideRows(std::span<const uint32_t> rows)
     for (uint32_t r = 0; r < store_.visibleCount; ++r) {
         if (hide[r]) {
             const CallRecord& c = store_.Visible(r);
-            store_.totalDuration = static_cast<int32_t>(static_cast<uint32_t>(store_.totalDuration) -
-                                                        static_cast<uint32_t>(c.duration));
+            store_.totalDuration = WrappingSubtract(store_.totalDuration, c.duration);
             store_.totalCost -= c.cost;
         } else {
             store_.visible[kept++] = store_.visible[r];
@@ -265,8 +263,7 @@ SelectionSums Workspace::SumRows(std::span<const uint32_t> rows) const
             continue;
         const CallRecord& c = store_.Visible(r);
         ++sums.rows;
-        sums.duration = static_cast<int32_t>(static_cast<uint32_t>(sums.duration) +
-                                             static_cast<uint32_t>(c.duration));
+        sums.duration = WrappingAdd(sums.duration, c.duration);
         sums.cost += c.cost;
     }
     return sums;
@@ -329,8 +326,7 @@ QString Workspace::TitleText() const
     if (store_.openFiles == 1)
         title += QStringLiteral(" - ") + QDir::toNativeSeparators(store_.lastPath);
     else if (store_.openFiles > 1)
-        title += LoadText(kStrTitleFileCount).replace(QStringLiteral("%d"),
-                                                      QString::number(store_.openFiles));
+        title += FormatText(kStrTitleFileCount, {QString::number(store_.openFiles)});
     return title;
 }
 
@@ -346,7 +342,7 @@ StatusTexts Workspace::StatusPaneTexts(const SelectionSums& selection) const
         cost += QStringLiteral(" (%1)").arg(
             FormatMoney(userData_.Money(), selection.cost, 0, true, true));
     }
-    t.calls = LoadText(kStrCallCountFormat).replace(QStringLiteral("%s"), count);
+    t.calls = FormatText(kStrCallCountFormat, {count});
     t.duration = duration;
     t.cost = cost;
     return t;

@@ -3,7 +3,7 @@
 
 #include "core/calls/call_file_names.h"
 #include "core/platform/notifier.h"
-#include "core/platform/progress.h"
+#include "core/platform/progress_stepper.h"
 #include "core/resources/string_ids.h"
 #include "core/workspace/workspace_processor.h"
 
@@ -14,11 +14,6 @@
 #include <vector>
 
 namespace korvel {
-namespace {
-
-constexpr uint32_t kStepEvery = 500;
-
-}  // namespace
 
 LoadedDates Workspace::Loaded() const
 {
@@ -39,7 +34,7 @@ bool Workspace::OpenCallFiles(const QStringList& paths)
         const int result = LoadCallFile(store_, path, false, processor, progress_);
         filter_.SetLoadedPeriod(Loaded());
         if (result != kLoadOk) {
-            notifier_.ShowMessage(kStrErrorOpeningFile - 1 + result,
+            notifier_.ShowMessage(kStrLoadResultBase + result,
                                   {QDir::toNativeSeparators(path)}, MessageIcon::Error);
             CloseCalls();
             return false;
@@ -71,7 +66,7 @@ int Workspace::RefreshCalls(bool automatic)
         if (automatic)
             StopAutoRefresh();
         else
-            notifier_.ShowMessage(kStrErrorOpeningFile - 1 + result,
+            notifier_.ShowMessage(kStrLoadResultBase + result,
                                   {QDir::toNativeSeparators(store_.lastPath)}, MessageIcon::Error);
     }
     if (store_.count < callsBefore || store_.visibleCount < before) {
@@ -134,11 +129,11 @@ bool Workspace::SaveCallsAs(const QString& path)
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     progress_.Begin(kStrProgressSaving, static_cast<int>(store_.visibleCount));
+    const ProgressStepper stepper(&progress_);
     std::vector<CallFileRecord> chunk;
     chunk.reserve(4096);
     for (uint32_t row = 0; ok && row < store_.visibleCount; ++row) {
-        if (row % kStepEvery == 0)
-            progress_.Step(static_cast<int>(row));
+        stepper.At(row);
         CallFileRecord record;
         EncodeCallRecord(store_.Visible(row), record);
         chunk.push_back(record);
