@@ -2,7 +2,7 @@
 // The colours of a calls list row: by direction, then call type for calls with a known or local
 // destination, else the colours of unknown destinations.
 #include "core/calls/call_record.h"
-#include "core/workspace/preferences.h"
+#include "core/prefs/preferences.h"
 
 #include <QColor>
 
