@@ -6,11 +6,11 @@
 #include "core/calls/call_record.h"
 #include "core/platform/ansi.h"
 #include "core/platform/progress.h"
+#include "core/prefs/preferences.h"
 #include "core/reports/report_evaluator.h"
 #include "core/reports/report_exception.h"
 #include "core/reports/report_renderer.h"
 #include "core/settings/user_data.h"
-#include "core/workspace/preferences.h"
 
 #include <QCollator>
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 #include "core/format/texts.h"
 #include "core/lang/text.h"
 #include "core/platform/ansi.h"
+#include "core/prefs/preferences.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/user_data.h"
-#include "core/workspace/preferences.h"
 
 namespace korvel {
 namespace {

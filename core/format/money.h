@@ -1,7 +1,7 @@
 #pragma once
 // Money texts: the main (0) and alternative (1) currency formats built from the locale and the
 // settings' currency blocks, display and edit texts, parsing and rounding to the currency unit.
-#include "core/settings/ud_currency.h"
+#include "core/format/currency_block.h"
 
 #include <QLocale>
 #include <QString>

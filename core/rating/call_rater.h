@@ -2,11 +2,11 @@
 // Rating of calls against the settings database: classification (employee, project, trunk,
 // carrier, contact, call type, destination, dialed-number display) and cost.
 #include "core/calls/call_record.h"
+#include "core/prefs/preferences.h"
 #include "core/rating/destination_index.h"
 #include "core/rating/prefix_index.h"
 #include "core/rating/rate_clock.h"
 #include "core/settings/user_data.h"
-#include "core/workspace/preferences.h"
 
 namespace korvel {
 

@@ -3,9 +3,9 @@
 // (dates, names, money amounts) are formatted once per report and kept as UTF-8.
 #include "core/calls/call_field_text.h"
 #include "core/filter/filter_state.h"
+#include "core/prefs/preferences.h"
 #include "core/reports/report_buffer.h"
 #include "core/reports/template_parser.h"
-#include "core/workspace/preferences.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 // The records of the settings database "korvel.dat", byte for byte as they lie in the file.
 // Text fields are Windows-1252, NUL-terminated; a char[N] holds at most N - 1 characters.
+#include "core/format/currency_block.h"
 #include "core/format/packed_date.h"
-#include "core/settings/ud_currency.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,11 +5,11 @@
 #include "core/calls/call_field_text.h"
 #include "core/calls/call_store.h"
 #include "core/filter/filter_state.h"
+#include "core/prefs/preferences.h"
 #include "core/rating/call_rater.h"
 #include "core/settings/user_data.h"
 #include "core/workspace/call_sort.h"
 #include "core/workspace/column_layout.h"
-#include "core/workspace/preferences.h"
 
 #include <QCollator>
 #include <QString>

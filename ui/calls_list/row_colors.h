@@ -1,7 +1,7 @@
 #pragma once
 // The colours of a calls list row: the preferences' colour pair of the row's kind.
 #include "core/calls/row_color_kind.h"
-#include "core/workspace/preferences.h"
+#include "core/prefs/preferences.h"
 
 namespace korvel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Preferences page 233 "Colors && call types": the calls list's colours, the names of the four
 // user-defined call types and the delimiter lines.
-#include "core/workspace/preferences.h"
+#include "core/prefs/preferences.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Preferences page 234 "Reports customization": the five texts reports can print.
-#include "core/workspace/preferences.h"
+#include "core/prefs/preferences.h"
 
 #include <QWidget>
 

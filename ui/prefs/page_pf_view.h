@@ -1,7 +1,7 @@
 #pragma once
 // Preferences page 232 "View": number forms, destination forms, the dash, USA-format and
 // incoming options, and auto refresh after opening.
-#include "core/workspace/preferences.h"
+#include "core/prefs/preferences.h"
 
 #include <QWidget>
 

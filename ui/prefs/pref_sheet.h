@@ -1,8 +1,8 @@
 #pragma once
 // The preferences sheet `CSheetPF` (caption 25600): the pages View, Columns, Colors && call
 // types and Reports customization over copies of the values; OK and Cancel only.
+#include "core/prefs/preferences.h"
 #include "core/workspace/column_layout.h"
-#include "core/workspace/preferences.h"
 
 #include <QDialog>
 

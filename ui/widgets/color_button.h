@@ -1,7 +1,7 @@
 #pragma once
 // A push button that holds one colour: a 3-D frame around a swatch of the colour; a click
 // lets the user choose another colour.
-#include "core/workspace/preferences.h"
+#include "core/prefs/preferences.h"
 
 #include <QAbstractButton>
 

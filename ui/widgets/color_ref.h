@@ -1,6 +1,6 @@
 #pragma once
 // A stored colour (red in the lowest byte) and the QColor that shows it.
-#include "core/workspace/preferences.h"
+#include "core/prefs/preferences.h"
 
 #include <QColor>
 

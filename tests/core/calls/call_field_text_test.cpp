@@ -1,8 +1,8 @@
 #include "core/calls/call_field_text.h"
 
 #include "core/format/calendar.h"
+#include "core/prefs/preferences.h"
 #include "core/settings/ud_builder.h"
-#include "core/workspace/preferences.h"
 
 #include <gtest/gtest.h>
 

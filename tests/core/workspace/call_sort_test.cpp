@@ -2,7 +2,7 @@
 
 #include "core/settings/user_data.h"
 #include "core/workspace/column_layout.h"
-#include "core/workspace/preferences.h"
+#include "core/prefs/preferences.h"
 #include "core/platform/profile.h"
 
 #include <QCollator>

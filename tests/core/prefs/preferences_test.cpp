@@ -1,4 +1,4 @@
-#include "core/workspace/preferences.h"
+#include "core/prefs/preferences.h"
 
 #include "core/platform/profile.h"
 

@@ -1,0 +1,4 @@
+#pragma once
+#include "core/low/base.h"
+
+#include <vector>
