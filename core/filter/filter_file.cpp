@@ -1,11 +1,11 @@
 #include "core/filter/filter_file.h"
 
+#include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
 #include "core/platform/notifier.h"
 #include "core/resources/string_ids.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -62,17 +62,11 @@ int SaveFilterFile(const QString& path, const std::vector<SavedFilter>& list,
     header.version = kFilterFileVersion;
     header.count = static_cast<uint32_t>(list.size());
 
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(reinterpret_cast<const char*>(&header), sizeof header) ==
-                   static_cast<qint64>(sizeof header);
-    if (ok && !list.empty()) {
-        const qint64 bytes = static_cast<qint64>(list.size() * sizeof(SavedFilter));
-        ok = file.write(reinterpret_cast<const char*>(list.data()), bytes) == bytes;
-    }
-    ok = ok && file.commit();
+    AtomicSave file(path);
+    const bool ok = file.Open() && file.Write(&header, sizeof header) &&
+                    file.Write(list.data(), static_cast<qint64>(list.size() * sizeof(SavedFilter))) &&
+                    file.Commit();
     if (!ok) {
-        file.cancelWriting();
         notifier.ShowMessage(kStrErrorSavingFile, {path}, MessageIcon::Error);
         return 3;
     }

@@ -1,9 +1,9 @@
 #include "core/lang/language_catalog.h"
 
 #include "core/platform/ansi.h"
+#include "core/platform/atomic_save.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <bit>
@@ -156,15 +156,10 @@ QByteArray LanguageCatalog::ToBytes() const
 
 int LanguageCatalog::Save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicSave file(path);
+    if (!file.Open())
         return 1;
-    const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return 3;
-    }
-    return file.commit() ? 0 : 3;
+    return file.Write(ToBytes()) && file.Commit() ? 0 : 3;
 }
 
 QString LanguageCatalog::TextAt(uint32_t offset) const

@@ -1,9 +1,9 @@
 #include "core/platform/profile.h"
 
+#include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace korvel {
 namespace {
@@ -219,14 +219,11 @@ bool Profile::Save()
     dirty_ = false;
     if (path_.isEmpty())
         return false;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QByteArray& line : lines_) {
-        file.write(line);
-        file.write("\n", 1);
-    }
-    return file.commit();
+    AtomicSave file(path_);
+    bool ok = file.Open();
+    for (const QByteArray& line : lines_)
+        ok = ok && file.Write(line) && file.Write("\n", 1);
+    return ok && file.Commit();
 }
 
 Profile& AppProfile()

@@ -8,6 +8,7 @@
 #include "core/platform/notifier.h"
 #include "core/platform/progress.h"
 #include "core/platform/ansi.h"
+#include "core/platform/atomic_save.h"
 #include "core/reports/report_evaluator.h"
 #include "core/reports/report_exception.h"
 #include "core/reports/report_renderer.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -293,8 +293,8 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
         }
 
         const QString path = OutputPath(request, folder, report.type, result.reportTime);
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || !output.WriteTo(out) || !out.commit()) {
+        AtomicSave out(path);
+        if (!out.Open() || !output.WriteTo(out) || !out.Commit()) {
             ws.Notify().ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)},
                                     MessageIcon::Error);
             result.code = kReportWriteFailed;

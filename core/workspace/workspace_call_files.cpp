@@ -1,6 +1,7 @@
 // The workspace's call files: opening, refreshing, closing and saving them.
 #include "core/workspace/workspace.h"
 
+#include "core/platform/atomic_save.h"
 #include "core/platform/notifier.h"
 #include "core/platform/progress.h"
 #include "core/resources/string_ids.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -133,8 +133,8 @@ bool Workspace::SaveCallsAs(const QString& path)
         return false;
     }
 
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    AtomicSave file(path);
+    bool ok = file.Open();
     progress_.Begin(kStrProgressSaving, static_cast<int>(store_.visibleCount));
     std::vector<CallFileRecord> chunk;
     chunk.reserve(4096);
@@ -146,11 +146,11 @@ bool Workspace::SaveCallsAs(const QString& path)
         chunk.push_back(record);
         if (chunk.size() == chunk.capacity() || row + 1 == store_.visibleCount) {
             const auto bytes = static_cast<qint64>(chunk.size() * sizeof(CallFileRecord));
-            ok = file.write(reinterpret_cast<const char*>(chunk.data()), bytes) == bytes;
+            ok = file.Write(chunk.data(), bytes);
             chunk.clear();
         }
     }
-    ok = ok && file.commit();
+    ok = ok && file.Commit();
     progress_.End();
     if (!ok)
         notifier_.ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)},
