@@ -2,6 +2,7 @@
 
 #include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
+#include "core/platform/regular_file.h"
 #include "core/platform/notifier.h"
 #include "core/resources/string_ids.h"
 
@@ -18,8 +19,8 @@ QString FilterFilePath()
 
 int LoadFilterFile(const QString& path, std::vector<SavedFilter>& list)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return 1;
 
     FilterFileHeader header;

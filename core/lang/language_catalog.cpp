@@ -2,6 +2,7 @@
 
 #include "core/platform/ansi.h"
 #include "core/platform/atomic_save.h"
+#include "core/platform/regular_file.h"
 
 #include <QFile>
 
@@ -65,8 +66,8 @@ void LanguageCatalog::Clear()
 int LanguageCatalog::Load(const QString& path)
 {
     Clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return 1;
     const qint64 size = file.size();
     QByteArray bytes = file.read(sizeof(CatalogHeader));

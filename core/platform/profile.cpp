@@ -2,8 +2,9 @@
 
 #include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
+#include "core/platform/regular_file.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace korvel {
 namespace {
@@ -69,10 +70,13 @@ void Profile::Open(const QString& path)
 {
     path_ = path;
     lines_.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    const RegularRead read = ReadRegularFile(path, kMaxProfileBytes, data);
+    keepFile_ = read == RegularRead::kTooLarge ||
+                (read == RegularRead::kCannotOpen && QFileInfo::exists(path) &&
+                 !QFileInfo(path).isFile());
+    if (read != RegularRead::kOk)
         return;
-    const QByteArray data = file.readAll();
     qsizetype start = 0;
     while (start < data.size()) {
         qsizetype end = start;
@@ -217,7 +221,7 @@ bool Profile::Save()
         return true;
     }
     dirty_ = false;
-    if (path_.isEmpty())
+    if (path_.isEmpty() || keepFile_)
         return false;
     AtomicSave file(path_);
     bool ok = file.Open();

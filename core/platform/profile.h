@@ -8,12 +8,17 @@
 
 namespace korvel {
 
+// Far above what the program writes; a bigger "profile" is something else.
+inline constexpr qint64 kMaxProfileBytes = 4 << 20;
+
 class Profile {
 public:
     Profile() = default;
     explicit Profile(const QString& path);
 
-    // Binds to a file and reads it; a missing or unreadable file is an empty profile.
+    // Binds to a file and reads it; a missing or unreadable file is an empty profile. One that
+    // is no regular file or larger than any profile (kMaxProfileBytes) is also never written
+    // over: every write then fails.
     void Open(const QString& path);
     const QString& Path() const { return path_; }
 
@@ -48,6 +53,7 @@ private:
     QList<QByteArray> lines_;  // the file as read, without line ends
     int updateDepth_ = 0;
     bool dirty_ = false;
+    bool keepFile_ = false;
 };
 
 // Groups the writes of a scope into one save of the file.

@@ -3,6 +3,7 @@
 #include "core/settings/user_data.h"
 
 #include "core/platform/atomic_save.h"
+#include "core/platform/regular_file.h"
 
 #include <QFile>
 
@@ -121,8 +122,8 @@ bool CountInto(const std::vector<T>& set, int32_t& count)
 int CUserData::Load(const QString& path)
 {
     Clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return 1;
 
     bool ok = ReadBytes(file, &header, sizeof header) && header.signature == kUDSignature &&

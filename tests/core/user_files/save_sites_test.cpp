@@ -2,17 +2,10 @@
 // byte, no temporary file is left, and the caller is told.
 #include "core/filter/filter_file.h"
 #include "core/lang/language_catalog.h"
-#include "core/platform/profile.h"
-#include "core/platform/progress.h"
-#include "core/reports/report_generator.h"
 #include "core/resources/string_ids.h"
-#include "core/settings/ud_builder.h"
-#include "core/textio/fake_text_table_dialogs.h"
 #include "core/workspace/calls_export.h"
-#include "core/workspace/workspace.h"
-#include "support/call_file_writer.h"
+#include "home_fixture.h"
 #include "support/file_size_limit.h"
-#include "support/recording_notifier.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,23 +24,12 @@
 namespace korvel {
 namespace {
 
-using test::MakeFileCall;
+using test::ReadAll;
+using test::WriteAll;
 
 // Set in the copy of this program that runs in its own mount namespace.
 constexpr char kOnTmpfs[] = "KORVEL_SAVES_ON_TMPFS";
 constexpr qint64 kPage = 4096;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 struct SaveSite {
     const char* what;
@@ -56,48 +38,29 @@ struct SaveSite {
     int message;                 // shown when the save fails; 0: the result alone tells
 };
 
-// A home folder with a settings database, four calls loaded and a report template.
-class SaveSites : public ::testing::Test {
+class SaveSites : public test::UserHome {
 protected:
     void SetUp() override
     {
         if (qEnvironmentVariableIsSet(kOnTmpfs)) {
-            if (mount("tmpfs", Home().constData(), "tmpfs", 0, "size=4m") != 0)
+            if (mount("tmpfs", Mount().constData(), "tmpfs", 0, "size=4m") != 0)
                 GTEST_SKIP() << "cannot mount a tmpfs here";
             onTmpfs_ = true;
         }
-        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Calls")));
-        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Reports")));
-        test::UDBuilder b;
-        b.Carrier(0, "Telco").User(100, "", "Ann", "Sales").Trunk(1, 0, "Main").Prefix(0, "", 0);
-        b.Data().carriers[0].localRate = test::MakeRate(0.10, 60);
-        ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
-        ws_.LoadState();
-        ASSERT_TRUE(ws_.LoadSettings());
-        const QString calls = dir_.filePath(QStringLiteral("Calls/2024_03.kvl"));
-        const PackedDate day{2024, 3, 4};
-        ASSERT_TRUE(test::WriteCallFile(calls, {MakeFileCall("5551234", 100, 1, {day, 9, 0}, 120),
-                                                MakeFileCall("5552222", 100, 1, {day, 10, 5}, 60),
-                                                MakeFileCall("5553333", 100, 1, {day, 11, 0}, 30),
-                                                MakeFileCall("5554444", 100, 1, {day, 12, 0}, 600)}));
-        ASSERT_TRUE(ws_.OpenCallFiles({calls}));
-        ASSERT_TRUE(WriteAll(dir_.filePath(QStringLiteral("Reports/t.xml")),
-                             R"(<report><text>Calls:</text>)"
-                             R"(<record><var field="number"/><text>,</text></record></report>)"));
-        dialogs_.exportPath = dir_.filePath(QStringLiteral("calls.csv"));
+        UserHome::SetUp();
     }
 
     void TearDown() override
     {
         if (onTmpfs_)
-            umount(Home().constData());
+            umount(Mount().constData());
     }
 
-    QByteArray Home() const { return QFile::encodeName(dir_.path()); }
+    QByteArray Mount() const { return QFile::encodeName(dir_.path()); }
 
     std::vector<SaveSite> Sites()
     {
-        const QString home = dir_.path() + QLatin1Char('/');
+        const QString home = Home();
         return {
             {"settings database", "korvel.dat", [this] { return ws_.SaveSettings(); },
              kStrErrorSavingDatabase},
@@ -115,15 +78,7 @@ protected:
              },
              kStrErrorSavingFile},
             {"report", "Reports/out.htm",
-             [this, home] {
-                 ReportRequest r;
-                 r.settings.templateName = QStringLiteral("t");
-                 r.period = FilterPeriod{{{2024, 3, 1}, 0, 0}, {{2024, 3, 31}, 23, 59}};
-                 r.reportsFolder = home + QStringLiteral("Reports");
-                 r.outputName = QStringLiteral("out.htm");
-                 r.reportTime = QDateTime(QDate(2024, 4, 1), QTime(8, 0));
-                 return GenerateReport(ws_, r).code == kReportWritten;
-             },
+             [this] { return GenerateReport(ws_, March()).code == kReportWritten; },
              kStrErrorSavingFile},
             {"translation", "Test.lng",
              [home] {
@@ -185,12 +140,6 @@ protected:
         EXPECT_EQ(files, Files());
     }
 
-    QTemporaryDir dir_;
-    Profile profile_{dir_.filePath(QStringLiteral("korvel.ini"))};
-    test::RecordingNotifier notifier_;
-    NullProgress progress_;
-    Workspace ws_{profile_, dir_.path(), notifier_, progress_};
-    test::FakeTextTableDialogs dialogs_;
     bool onTmpfs_ = false;
     int iniWrites_ = 0;  // each write a new value of the same length
 };
@@ -236,7 +185,7 @@ TEST_F(SaveSites, FullFileSystemKeepsTheOldFile)
         return;
     }
 
-    const QByteArray home = Home();
+    const QByteArray home = Mount();
     auto resize = [home](qint64 bytes) {
         const QByteArray options = "size=" + QByteArray::number(bytes);
         return mount("tmpfs", home.constData(), "tmpfs", MS_REMOUNT, options.constData()) == 0;
