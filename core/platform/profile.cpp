@@ -2,8 +2,10 @@
 
 #include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
+#include "core/platform/notifier.h"
 #include "core/platform/regular_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace korvel {
@@ -221,13 +223,27 @@ bool Profile::Save()
         return true;
     }
     dirty_ = false;
-    if (path_.isEmpty() || keepFile_)
+    if (path_.isEmpty())
         return false;
-    AtomicSave file(path_);
-    bool ok = file.Open();
-    for (const QByteArray& line : lines_)
-        ok = ok && file.Write(line) && file.Write("\n", 1);
-    return ok && file.Commit();
+    bool ok = !keepFile_;
+    if (ok) {
+        AtomicSave file(path_);
+        ok = file.Open();
+        for (const QByteArray& line : lines_)
+            ok = ok && file.Write(line) && file.Write("\n", 1);
+        ok = ok && file.Commit();
+    }
+    if (!ok && notifier_ && !failureShown_)
+        notifier_->ShowMessage(failureMessage_, {QDir::toNativeSeparators(path_)}, MessageIcon::Error);
+    failureShown_ = !ok && notifier_ != nullptr;
+    return ok;
+}
+
+void Profile::ReportFailuresTo(Notifier* notifier, int messageId)
+{
+    notifier_ = notifier;
+    failureMessage_ = messageId;
+    failureShown_ = false;
 }
 
 Profile& AppProfile()

@@ -69,7 +69,7 @@ protected:
                  return profile_.WriteString(QStringLiteral("Saves"), QStringLiteral("Key"),
                                              QStringLiteral("value %1").arg(++iniWrites_ % 10));
              },
-             0},
+             kStrErrorSavingFile},
             {"saved filters", "filter.dat",
              [this, home] {
                  SavedFilter s{};
