@@ -2,8 +2,8 @@
 
 #include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
-#include "core/platform/regular_file.h"
 #include "core/platform/notifier.h"
+#include "core/platform/regular_file.h"
 #include "core/resources/string_ids.h"
 
 #include <QFile>
@@ -63,10 +63,10 @@ int SaveFilterFile(const QString& path, const std::vector<SavedFilter>& list,
     header.version = kFilterFileVersion;
     header.count = static_cast<uint32_t>(list.size());
 
+    const auto bytes = static_cast<qint64>(list.size() * sizeof(SavedFilter));
     AtomicSave file(path);
     const bool ok = file.Open() && file.Write(&header, sizeof header) &&
-                    file.Write(list.data(), static_cast<qint64>(list.size() * sizeof(SavedFilter))) &&
-                    file.Commit();
+                    file.Write(list.data(), bytes) && file.Commit();
     if (!ok) {
         notifier.ShowMessage(kStrErrorSavingFile, {path}, MessageIcon::Error);
         return 3;

@@ -234,7 +234,8 @@ bool Profile::Save()
         ok = ok && file.Commit();
     }
     if (!ok && notifier_ && !failureShown_)
-        notifier_->ShowMessage(failureMessage_, {QDir::toNativeSeparators(path_)}, MessageIcon::Error);
+        notifier_->ShowMessage(failureMessage_, {QDir::toNativeSeparators(path_)},
+                               MessageIcon::Error);
     failureShown_ = !ok && notifier_ != nullptr;
     return ok;
 }

@@ -7,6 +7,7 @@
 #include "core/platform/home_folder.h"
 #include "core/platform/notifier.h"
 #include "core/platform/profile.h"
+#include "core/platform/regular_file.h"
 #include "core/resources/string_ids.h"
 #include "core/textio/text_line_reader.h"
 
@@ -117,8 +118,8 @@ bool TextTable::OpenFile(const QString& path)
     output_.reset();
     bool opened = false;
     if (import_) {
-        input_ = std::make_unique<QFile>(path);
-        opened = input_->open(QIODevice::ReadOnly);
+        input_ = std::make_unique<QFile>();
+        opened = OpenRegularFile(*input_, path);
     } else {
         output_ = std::make_unique<AtomicSave>(path);
         opened = output_->Open();

@@ -378,8 +378,9 @@ TEST(KorvelTask, AReportThatCannotBeWrittenWholeKeepsTheOldFileAndExits3)
     EXPECT_TRUE(run.err.contains(QStringLiteral("Error saving file!"))) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(old, ReadFile(path));
+    const QDir reports(home + QStringLiteral("/Reports"));
     EXPECT_EQ(QStringList{QStringLiteral("cut.htm")},
-              QDir(home + QStringLiteral("/Reports")).entryList({QStringLiteral("cut*")}, QDir::Files));
+              reports.entryList({QStringLiteral("cut*")}, QDir::Files));
 }
 
 

@@ -32,7 +32,8 @@ protected:
     {
         QByteArray all;
         for (int i = 0; i < 3000; ++i) {
-            const QByteArray record(i % 50 == 0 ? 70000 : 1 + i % 150, static_cast<char>('a' + i % 26));
+            const QByteArray record(i % 50 == 0 ? 70000 : 1 + i % 150,
+                                    static_cast<char>('a' + i % 26));
             all += record;
             if (save && !save->Write(record))
                 break;

@@ -167,7 +167,8 @@ TEST_F(SaveSites, FullFileSystemKeepsTheOldFile)
         if (getuid() != 0)
             args << QStringLiteral("--map-root-user");
         args << QStringLiteral("--mount") << QStringLiteral("--propagation")
-             << QStringLiteral("private") << QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()
+             << QStringLiteral("private")
+             << QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()
              << QStringLiteral("--gtest_filter=SaveSites.FullFileSystemKeepsTheOldFile");
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -179,7 +180,8 @@ TEST_F(SaveSites, FullFileSystemKeepsTheOldFile)
         const QString output = QString::fromLocal8Bit(child.readAll());
         if (!output.contains(QStringLiteral("[ RUN      ]")) ||
             output.contains(QStringLiteral("[  SKIPPED ]")))
-            GTEST_SKIP() << "no mount namespace with a tmpfs here: " << output.left(300).toStdString();
+            GTEST_SKIP() << "no mount namespace with a tmpfs here: "
+                         << output.left(300).toStdString();
         EXPECT_EQ(0, child.exitCode()) << output.toStdString();
         EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
         return;
