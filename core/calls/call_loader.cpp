@@ -4,6 +4,7 @@
 #include "core/platform/debug_log.h"
 #include "core/platform/parallel.h"
 #include "core/platform/progress_stepper.h"
+#include "core/platform/regular_file.h"
 #include "core/resources/string_ids.h"
 
 #include <QFile>
@@ -55,8 +56,8 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
         }
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return kLoadCannotOpen;
     if (first && !file.seek(static_cast<qint64>(first) * 64))
         return kLoadCorrupt;

@@ -1,11 +1,12 @@
 #include "core/filter/filter_file.h"
 
+#include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
 #include "core/platform/notifier.h"
+#include "core/platform/regular_file.h"
 #include "core/resources/string_ids.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -18,8 +19,8 @@ QString FilterFilePath()
 
 int LoadFilterFile(const QString& path, std::vector<SavedFilter>& list)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return 1;
 
     FilterFileHeader header;
@@ -62,17 +63,11 @@ int SaveFilterFile(const QString& path, const std::vector<SavedFilter>& list,
     header.version = kFilterFileVersion;
     header.count = static_cast<uint32_t>(list.size());
 
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(reinterpret_cast<const char*>(&header), sizeof header) ==
-                   static_cast<qint64>(sizeof header);
-    if (ok && !list.empty()) {
-        const qint64 bytes = static_cast<qint64>(list.size() * sizeof(SavedFilter));
-        ok = file.write(reinterpret_cast<const char*>(list.data()), bytes) == bytes;
-    }
-    ok = ok && file.commit();
+    const auto bytes = static_cast<qint64>(list.size() * sizeof(SavedFilter));
+    AtomicSave file(path);
+    const bool ok = file.Open() && file.Write(&header, sizeof header) &&
+                    file.Write(list.data(), bytes) && file.Commit();
     if (!ok) {
-        file.cancelWriting();
         notifier.ShowMessage(kStrErrorSavingFile, {path}, MessageIcon::Error);
         return 3;
     }

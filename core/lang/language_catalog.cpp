@@ -1,9 +1,10 @@
 #include "core/lang/language_catalog.h"
 
 #include "core/platform/ansi.h"
+#include "core/platform/atomic_save.h"
+#include "core/platform/regular_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <bit>
@@ -65,8 +66,8 @@ void LanguageCatalog::Clear()
 int LanguageCatalog::Load(const QString& path)
 {
     Clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return 1;
     const qint64 size = file.size();
     QByteArray bytes = file.read(sizeof(CatalogHeader));
@@ -156,15 +157,10 @@ QByteArray LanguageCatalog::ToBytes() const
 
 int LanguageCatalog::Save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicSave file(path);
+    if (!file.Open())
         return 1;
-    const QByteArray bytes = ToBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return 3;
-    }
-    return file.commit() ? 0 : 3;
+    return file.Write(ToBytes()) && file.Commit() ? 0 : 3;
 }
 
 QString LanguageCatalog::TextAt(uint32_t offset) const

@@ -1,9 +1,12 @@
 #include "core/platform/profile.h"
 
+#include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
+#include "core/platform/notifier.h"
+#include "core/platform/regular_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QDir>
+#include <QFileInfo>
 
 namespace korvel {
 namespace {
@@ -69,10 +72,13 @@ void Profile::Open(const QString& path)
 {
     path_ = path;
     lines_.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    const RegularRead read = ReadRegularFile(path, kMaxProfileBytes, data);
+    keepFile_ = read == RegularRead::kTooLarge ||
+                (read == RegularRead::kCannotOpen && QFileInfo::exists(path) &&
+                 !QFileInfo(path).isFile());
+    if (read != RegularRead::kOk)
         return;
-    const QByteArray data = file.readAll();
     qsizetype start = 0;
     while (start < data.size()) {
         qsizetype end = start;
@@ -219,14 +225,26 @@ bool Profile::Save()
     dirty_ = false;
     if (path_.isEmpty())
         return false;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QByteArray& line : lines_) {
-        file.write(line);
-        file.write("\n", 1);
+    bool ok = !keepFile_;
+    if (ok) {
+        AtomicSave file(path_);
+        ok = file.Open();
+        for (const QByteArray& line : lines_)
+            ok = ok && file.Write(line) && file.Write("\n", 1);
+        ok = ok && file.Commit();
     }
-    return file.commit();
+    if (!ok && notifier_ && !failureShown_)
+        notifier_->ShowMessage(failureMessage_, {QDir::toNativeSeparators(path_)},
+                               MessageIcon::Error);
+    failureShown_ = !ok && notifier_ != nullptr;
+    return ok;
+}
+
+void Profile::ReportFailuresTo(Notifier* notifier, int messageId)
+{
+    notifier_ = notifier;
+    failureMessage_ = messageId;
+    failureShown_ = false;
 }
 
 Profile& AppProfile()

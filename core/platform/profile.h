@@ -8,12 +8,19 @@
 
 namespace korvel {
 
+class Notifier;
+
+// Far above what the program writes; a bigger "profile" is something else.
+inline constexpr qint64 kMaxProfileBytes = 4 << 20;
+
 class Profile {
 public:
     Profile() = default;
     explicit Profile(const QString& path);
 
-    // Binds to a file and reads it; a missing or unreadable file is an empty profile.
+    // Binds to a file and reads it; a missing or unreadable file is an empty profile. One that
+    // is no regular file or larger than any profile (kMaxProfileBytes) is also never written
+    // over: every write then fails.
     void Open(const QString& path);
     const QString& Path() const { return path_; }
 
@@ -35,6 +42,11 @@ public:
     void BeginUpdate() { ++updateDepth_; }
     bool EndUpdate();
 
+    // Where a failed save is shown (messageId, the path as %1): once, until a save succeeds
+    // again, so a full disk gives one message and not one per setting. nullptr: only returned.
+    void ReportFailuresTo(Notifier* notifier, int messageId);
+    Notifier* FailureNotifier() const { return notifier_; }
+
 private:
     struct Location {
         qsizetype sectionLine = -1;  // the "[section]" line
@@ -48,6 +60,10 @@ private:
     QList<QByteArray> lines_;  // the file as read, without line ends
     int updateDepth_ = 0;
     bool dirty_ = false;
+    bool keepFile_ = false;
+    Notifier* notifier_ = nullptr;
+    int failureMessage_ = 0;
+    bool failureShown_ = false;
 };
 
 // Groups the writes of a scope into one save of the file.

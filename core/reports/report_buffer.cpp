@@ -1,5 +1,7 @@
 #include "core/reports/report_buffer.h"
 
+#include "core/platform/atomic_save.h"
+
 namespace korvel {
 
 using Segment = ReportOutput::Segment;
@@ -21,28 +23,13 @@ QByteArray ReportOutput::Joined() const
     return joined;
 }
 
-bool ReportOutput::WriteTo(QIODevice& device) const
+bool ReportOutput::WriteTo(AtomicSave& file) const
 {
-    // Small stretches are gathered so the device sees few large writes; large ones go as
-    // they are.
-    constexpr qsizetype kDirect = 64 << 10;
-    QByteArray chunk;
-    auto flush = [&] {
-        const bool ok = chunk.isEmpty() || device.write(chunk) == chunk.size();
-        chunk.clear();
-        return ok;
-    };
     for (const Segment& s : order) {
-        if (s.second >= kDirect) {
-            if (!flush() || device.write(bytes.data() + s.first, s.second) != s.second)
-                return false;
-            continue;
-        }
-        chunk.append(bytes.data() + s.first, s.second);
-        if (chunk.size() >= kDirect && !flush())
+        if (!file.Write(bytes.data() + s.first, s.second))
             return false;
     }
-    return flush();
+    return true;
 }
 
 }  // namespace korvel

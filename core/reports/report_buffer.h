@@ -3,7 +3,6 @@
 // of room left and a few bytes is a couple of inline moves instead of a library call), and the
 // rendered output with the order its stretches are written in.
 #include <QByteArray>
-#include <QIODevice>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +13,8 @@
 #include <vector>
 
 namespace korvel {
+
+class AtomicSave;
 
 class ReportBuffer {
 public:
@@ -96,7 +97,7 @@ struct ReportOutput {
 
     qint64 Size() const;
     QByteArray Joined() const;
-    bool WriteTo(QIODevice& device) const;
+    bool WriteTo(AtomicSave& file) const;
 };
 
 }  // namespace korvel

@@ -8,6 +8,8 @@
 #include "core/platform/notifier.h"
 #include "core/platform/progress.h"
 #include "core/platform/ansi.h"
+#include "core/platform/atomic_save.h"
+#include "core/platform/regular_file.h"
 #include "core/reports/report_evaluator.h"
 #include "core/reports/report_exception.h"
 #include "core/reports/report_renderer.h"
@@ -17,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -248,15 +249,15 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
                                                            : request.reportsFolder;
     const QString templatePath = folder + QLatin1Char('/') + s.templateName +
                                  QStringLiteral(".xml");
-    QFile file(templatePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTemplateBytes) {
+    QByteArray templateBytes;
+    if (ReadRegularFile(templatePath, kMaxTemplateBytes, templateBytes) != RegularRead::kOk) {
         ws.Notify().ShowMessage(kStrErrorOpeningFile, {QDir::toNativeSeparators(templatePath)},
                                 MessageIcon::Error);
         result.code = kReportTemplateUnreadable;
         return result;
     }
-    const QString text = DecodeTemplate(file.read(kMaxTemplateBytes));
-    file.close();
+    const QString text = DecodeTemplate(templateBytes);
+    templateBytes = QByteArray();
 
     try {
         CompiledReport report;
@@ -293,8 +294,8 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
         }
 
         const QString path = OutputPath(request, folder, report.type, result.reportTime);
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || !output.WriteTo(out) || !out.commit()) {
+        AtomicSave out(path);
+        if (!out.Open() || !output.WriteTo(out) || !out.Commit()) {
             ws.Notify().ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)},
                                     MessageIcon::Error);
             result.code = kReportWriteFailed;

@@ -3,6 +3,7 @@
 #include "core/filter/filter_state.h"
 #include "core/format/calendar.h"
 #include "core/platform/ansi.h"
+#include "core/platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,8 +111,8 @@ bool ResolveTaskText(const QString& text, const QString& homeFolder, QString& ta
     const QString name = trimmed.trimmed();
     fileName = name.contains(u'/') ? name : homeFolder + u'/' + name;
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, fileName)) {
         fileName = QDir::toNativeSeparators(fileName);
         return false;
     }

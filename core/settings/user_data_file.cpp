@@ -2,8 +2,10 @@
 // read or write.
 #include "core/settings/user_data.h"
 
+#include "core/platform/atomic_save.h"
+#include "core/platform/regular_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 #include <limits>
@@ -95,13 +97,13 @@ bool ReadSet(QFile& file, std::vector<T>& set, int32_t count)
     return ReadBytes(file, set.data(), static_cast<qint64>(count) * qint64(sizeof(T)));
 }
 
-bool WriteBytes(QSaveFile& file, const void* src, qint64 bytes)
+bool WriteBytes(AtomicSave& file, const void* src, qint64 bytes)
 {
-    return bytes == 0 || file.write(static_cast<const char*>(src), bytes) == bytes;
+    return file.Write(src, bytes);
 }
 
 template <class T>
-bool WriteSet(QSaveFile& file, const std::vector<T>& set)
+bool WriteSet(AtomicSave& file, const std::vector<T>& set)
 {
     return WriteBytes(file, set.data(), static_cast<qint64>(set.size() * sizeof(T)));
 }
@@ -120,8 +122,8 @@ bool CountInto(const std::vector<T>& set, int32_t& count)
 int CUserData::Load(const QString& path)
 {
     Clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return 1;
 
     bool ok = ReadBytes(file, &header, sizeof header) && header.signature == kUDSignature &&
@@ -174,8 +176,8 @@ int CUserData::Save(const QString& path)
     std::memcpy(header.passwordTag, kPasswordHashTag, sizeof kPasswordHashTag);
     std::memset(header.legacyPassword, 0, sizeof header.legacyPassword);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicSave file(path);
+    if (!file.Open())
         return 1;
     bool ok = WriteBytes(file, &header, sizeof header) &&
               WriteBytes(file, carriers, sizeof carriers) && WriteSet(file, destinations) &&
@@ -184,11 +186,7 @@ int CUserData::Save(const QString& path)
     for (int c = 0; ok && c < kCarrierCount; ++c)
         ok = WriteSet(file, prefixes[c]);
     ok = ok && WriteSet(file, projects);
-    if (!ok) {
-        file.cancelWriting();
-        return 3;
-    }
-    return file.commit() ? 0 : 3;
+    return ok && file.Commit() ? 0 : 3;
 }
 
 }  // namespace korvel

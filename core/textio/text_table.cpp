@@ -3,15 +3,16 @@
 #include "core/format/texts.h"
 #include "core/lang/text.h"
 #include "core/platform/ansi.h"
+#include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
 #include "core/platform/notifier.h"
 #include "core/platform/profile.h"
+#include "core/platform/regular_file.h"
 #include "core/resources/string_ids.h"
 #include "core/textio/text_line_reader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -113,13 +114,19 @@ bool TextTable::OpenFile(const QString& path)
     options_.file = path;
     profile_.WriteString(section_, QStringLiteral("File"), path);
     reader_.reset();
-    file_.reset();
-    if (import_)
-        file_ = std::make_unique<QFile>(path);
-    else
-        file_ = std::make_unique<QSaveFile>(path);
-    if (!file_->open(import_ ? QIODevice::ReadOnly : QIODevice::WriteOnly)) {
-        file_.reset();
+    input_.reset();
+    output_.reset();
+    bool opened = false;
+    if (import_) {
+        input_ = std::make_unique<QFile>();
+        opened = OpenRegularFile(*input_, path);
+    } else {
+        output_ = std::make_unique<AtomicSave>(path);
+        opened = output_->Open();
+    }
+    if (!opened) {
+        input_.reset();
+        output_.reset();
         notifier_.ShowMessage(kStrErrorOpeningFile, {QDir::toNativeSeparators(path)},
                               MessageIcon::Error);
         return false;
@@ -128,7 +135,7 @@ bool TextTable::OpenFile(const QString& path)
     separator_ = options_.Separator();
     fixedWidth_ = options_.separatorType == kSeparatorFixedWidth;
     if (import_) {
-        reader_ = std::make_unique<TextLineReader>(*file_);
+        reader_ = std::make_unique<TextLineReader>(*input_);
         if (options_.firstLineIsHeader)
             ReadRecord();
     } else if (options_.firstLineIsHeader) {
@@ -302,28 +309,27 @@ void TextTable::EndRecord()
     if (import_)
         return;
     line_ += '\n';
-    if (file_)
-        file_->write(line_);
+    if (output_)
+        output_->Write(line_);
     line_.clear();
     ++processed_;
 }
 
 bool TextTable::Finish()
 {
-    if (!file_)
+    if (!input_ && !output_)
         return false;
     reader_.reset();
     if (import_) {
-        file_->close();
-        file_.reset();
+        input_.reset();
         notifier_.ShowMessage(kStrImportCounts,
                               {QString::number(processed_), QString::number(added_),
                                QString::number(updated_)},
                               MessageIcon::Information);
         return true;
     }
-    const bool saved = static_cast<QSaveFile&>(*file_).commit();
-    file_.reset();
+    const bool saved = output_->Commit();
+    output_.reset();
     if (!saved) {
         notifier_.ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path_)},
                               MessageIcon::Error);

@@ -10,10 +10,11 @@
 
 #include <memory>
 
-class QFileDevice;
+class QFile;
 
 namespace korvel {
 
+class AtomicSave;
 class Notifier;
 class Profile;
 class TextLineReader;
@@ -111,7 +112,8 @@ private:
     char separator_ = ';';
     bool fixedWidth_ = false;
 
-    std::unique_ptr<QFileDevice> file_;
+    std::unique_ptr<QFile> input_;
+    std::unique_ptr<AtomicSave> output_;
     std::unique_ptr<TextLineReader> reader_;
     QString path_;
 

@@ -33,9 +33,14 @@ Workspace::Workspace(Profile& profile, const QString& homeFolder, Notifier& noti
 {
     collator_.setCaseSensitivity(Qt::CaseSensitive);
     callTexts_.Load();
+    profile_.ReportFailuresTo(&notifier_, kStrErrorSavingFile);
 }
 
-Workspace::~Workspace() = default;
+Workspace::~Workspace()
+{
+    if (profile_.FailureNotifier() == &notifier_)
+        profile_.ReportFailuresTo(nullptr, 0);
+}
 
 void Workspace::Emit(void (WorkspaceObserver::*event)())
 {

@@ -2,6 +2,7 @@
 #include "core/workspace/workspace.h"
 
 #include "core/calls/call_file_names.h"
+#include "core/platform/atomic_save.h"
 #include "core/platform/notifier.h"
 #include "core/platform/progress_stepper.h"
 #include "core/resources/string_ids.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -126,8 +126,8 @@ bool Workspace::SaveCallsAs(const QString& path)
         return false;
     }
 
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    AtomicSave file(path);
+    bool ok = file.Open();
     progress_.Begin(kStrProgressSaving, static_cast<int>(store_.visibleCount));
     const ProgressStepper stepper(&progress_);
     std::vector<CallFileRecord> chunk;
@@ -139,11 +139,11 @@ bool Workspace::SaveCallsAs(const QString& path)
         chunk.push_back(record);
         if (chunk.size() == chunk.capacity() || row + 1 == store_.visibleCount) {
             const auto bytes = static_cast<qint64>(chunk.size() * sizeof(CallFileRecord));
-            ok = file.write(reinterpret_cast<const char*>(chunk.data()), bytes) == bytes;
+            ok = file.Write(chunk.data(), bytes);
             chunk.clear();
         }
     }
-    ok = ok && file.commit();
+    ok = ok && file.Commit();
     progress_.End();
     if (!ok)
         notifier_.ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)},

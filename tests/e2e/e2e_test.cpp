@@ -5,6 +5,7 @@
 // KORVEL_UPDATE_GOLDEN=1 writes the golden files instead of comparing with them.
 #include "core/platform/ansi.h"
 #include "core/settings/user_data.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -355,6 +356,33 @@ TEST(KorvelTask, PasswordFromTheEnvironmentWhenLoginIsRequired)
         }
     }
 }
+
+// korvel-task inherits a file-size limit that cuts the report's last write.
+TEST(KorvelTask, AReportThatCannotBeWrittenWholeKeepsTheOldFileAndExits3)
+{
+    const QString& home = DemoHome();
+    const QString path = home + QStringLiteral("/Reports/cut.htm");
+    const QStringList args = TaskArguments(QStringLiteral("summary"), QStringLiteral("cut"));
+    const qint64 size = WrittenReport(RunTask(home, args), path).size();
+    ASSERT_GT(size, 1);
+    const QByteArray old("the report of last month");
+    ASSERT_TRUE(WriteFile(path, old));
+
+    RunResult run;
+    {
+        const test::FileSizeLimit limit(static_cast<rlim_t>(size - 1));
+        ASSERT_TRUE(limit.Set());
+        run = RunTask(home, args);
+    }
+    EXPECT_EQ(3, run.exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Error saving file!"))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(old, ReadFile(path));
+    const QDir reports(home + QStringLiteral("/Reports"));
+    EXPECT_EQ(QStringList{QStringLiteral("cut.htm")},
+              reports.entryList({QStringLiteral("cut*")}, QDir::Files));
+}
+
 
 }  // namespace
 }  // namespace korvel

@@ -1,12 +1,12 @@
 #include "tools/korvel_demo/demo_home.h"
 
+#include "core/platform/atomic_save.h"
 #include "core/platform/parallel.h"
 #include "tools/korvel_demo/demo_calls.h"
 #include "tools/korvel_demo/demo_settings.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSaveFile>
 
 namespace korvel {
 namespace {
@@ -18,8 +18,8 @@ constexpr uint64_t kSlicesPerWrite = 64;
 bool WriteMonth(const DemoCallPlan& plan, uint64_t seed, const DemoMonth& month,
                 const QString& path, std::vector<CallFileRecord>& buffer)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicSave file(path);
+    if (!file.Open())
         return false;
     const DemoMonthCalls calls(plan, seed, month);
     const uint64_t slices = calls.SliceCount();
@@ -36,10 +36,10 @@ bool WriteMonth(const DemoCallPlan& plan, uint64_t seed, const DemoMonth& month,
         for (uint64_t s = 0; s < count; ++s)
             records += calls.SliceSize(first + s);
         const auto bytes = static_cast<qint64>(records * sizeof(CallFileRecord));
-        if (file.write(reinterpret_cast<const char*>(buffer.data()), bytes) != bytes)
+        if (!file.Write(buffer.data(), bytes))
             return false;
     }
-    return file.commit();
+    return file.Commit();
 }
 
 }  // namespace

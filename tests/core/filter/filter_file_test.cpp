@@ -3,14 +3,12 @@
 #include "core/filter/saved_filters.h"
 #include "core/resources/string_ids.h"
 #include "filter_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace korvel {
 namespace {
@@ -214,15 +212,12 @@ TEST_F(FilterFile, FailedSaveKeepsTheOldFile)
     const QByteArray before = ReadFileBytes(Path());
 
     std::vector<SavedFilter> many(200, Saved("New", 2));
-    rlimit saved{};
-    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-    const int result = SaveFilterFile(Path(), many, notifier);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    int result = 0;
+    {
+        const test::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Set());
+        result = SaveFilterFile(Path(), many, notifier);
+    }
 
     EXPECT_EQ(3, result);
     ASSERT_EQ(1u, notifier.messages.size());

@@ -1,4 +1,7 @@
 #include "core/platform/profile.h"
+#include "support/recording_notifier.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -131,6 +134,31 @@ TEST_F(ProfileTest, MissingFileIsEmptyAndUnwritableFails)
     Profile p(dir_.filePath(QStringLiteral("no/such/dir/korvel.ini")));
     EXPECT_EQ(3, p.GetInt(QStringLiteral("S"), QStringLiteral("k"), 3));
     EXPECT_FALSE(p.WriteInt(QStringLiteral("S"), QStringLiteral("k"), 1));
+}
+
+// A full disk gives one message, not one per setting; the next failure after a good save
+// gives the next one.
+TEST_F(ProfileTest, FailedSavesAreShownOnceUntilOneSucceeds)
+{
+    const QString folder = dir_.filePath(QStringLiteral("later"));
+    Profile p(folder + QStringLiteral("/korvel.ini"));
+    test::RecordingNotifier notifier;
+    p.ReportFailuresTo(&notifier, 25172);
+    EXPECT_FALSE(p.WriteInt(QStringLiteral("S"), QStringLiteral("a"), 1));
+    EXPECT_FALSE(p.WriteInt(QStringLiteral("S"), QStringLiteral("b"), 2));
+    ASSERT_EQ(1u, notifier.messages.size());
+    EXPECT_EQ(25172, notifier.messages[0].id);
+    EXPECT_EQ(QStringList{QDir::toNativeSeparators(p.Path())}, notifier.messages[0].args);
+
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(p.WriteInt(QStringLiteral("S"), QStringLiteral("c"), 3));
+    ASSERT_TRUE(QFile::remove(p.Path()) && QDir().rmdir(folder));
+    EXPECT_FALSE(p.WriteInt(QStringLiteral("S"), QStringLiteral("d"), 4));
+    EXPECT_EQ(2u, notifier.messages.size());
+
+    p.ReportFailuresTo(nullptr, 0);
+    EXPECT_FALSE(p.WriteInt(QStringLiteral("S"), QStringLiteral("e"), 5));
+    EXPECT_EQ(2u, notifier.messages.size());
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // The settings database container: loading, saving, and what bad files do.
 #include "core/settings/ud_builder.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace korvel {
 namespace {
@@ -247,15 +246,12 @@ TEST_F(UserDataFile, FailedSaveKeepsTheOldFileWhole)
     for (int i = 0; i < 64; ++i)
         big.Destination("1", "Filler", "");
 
-    rlimit saved{};
-    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16 * 1024;
-    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-    const int result = big.Save(Path());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    int result = 0;
+    {
+        const test::FileSizeLimit limit(16 * 1024);
+        ASSERT_TRUE(limit.Set());
+        result = big.Save(Path());
+    }
 
     EXPECT_EQ(3, result);
     EXPECT_EQ(old, ReadFileBytes(Path()));
