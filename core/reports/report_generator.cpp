@@ -10,6 +10,7 @@
 #include "core/platform/ansi.h"
 #include "core/reports/report_evaluator.h"
 #include "core/reports/report_exception.h"
+#include "core/reports/report_paths.h"
 #include "core/reports/report_renderer.h"
 #include "core/resources/string_ids.h"
 #include "core/workspace/workspace.h"
@@ -249,7 +250,8 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
     const QString templatePath = folder + QLatin1Char('/') + s.templateName +
                                  QStringLiteral(".xml");
     QFile file(templatePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTemplateBytes) {
+    if (!TemplateNameStaysInFolder(s.templateName) || !file.open(QIODevice::ReadOnly) ||
+        file.size() > kMaxTemplateBytes) {
         ws.Notify().ShowMessage(kStrErrorOpeningFile, {QDir::toNativeSeparators(templatePath)},
                                 MessageIcon::Error);
         result.code = kReportTemplateUnreadable;
@@ -294,7 +296,8 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
 
         const QString path = OutputPath(request, folder, report.type, result.reportTime);
         QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || !output.WriteTo(out) || !out.commit()) {
+        if (!ReportCanReplace(path) || !out.open(QIODevice::WriteOnly) || !output.WriteTo(out) ||
+            !out.commit()) {
             ws.Notify().ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)},
                                     MessageIcon::Error);
             result.code = kReportWriteFailed;

@@ -3,6 +3,7 @@
 #include "core/filter/filter_state.h"
 #include "core/format/calendar.h"
 #include "core/platform/ansi.h"
+#include "core/reports/report_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,6 +244,8 @@ TaskParseResult ParseTask(const QString& text, const QString& homeFolder, const 
             return invalid(kTaskFilter);
     }
     t.report = v[kTaskReport];
+    if (!TemplateNameStaysInFolder(t.report))
+        return invalid(kTaskReport);
     t.out = v[kTaskOut];
     if (!v[kTaskType].isEmpty())
         t.type = TaskNumber(v[kTaskType]);
