@@ -12,6 +12,7 @@
 #include "core/platform/regular_file.h"
 #include "core/reports/report_evaluator.h"
 #include "core/reports/report_exception.h"
+#include "core/reports/report_paths.h"
 #include "core/reports/report_renderer.h"
 #include "core/resources/string_ids.h"
 #include "core/workspace/workspace.h"
@@ -250,7 +251,8 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
     const QString templatePath = folder + QLatin1Char('/') + s.templateName +
                                  QStringLiteral(".xml");
     QByteArray templateBytes;
-    if (ReadRegularFile(templatePath, kMaxTemplateBytes, templateBytes) != RegularRead::kOk) {
+    if (!TemplateNameStaysInFolder(s.templateName) ||
+        ReadRegularFile(templatePath, kMaxTemplateBytes, templateBytes) != RegularRead::kOk) {
         ws.Notify().ShowMessage(kStrErrorOpeningFile, {QDir::toNativeSeparators(templatePath)},
                                 MessageIcon::Error);
         result.code = kReportTemplateUnreadable;
@@ -295,7 +297,7 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
 
         const QString path = OutputPath(request, folder, report.type, result.reportTime);
         AtomicSave out(path);
-        if (!out.Open() || !output.WriteTo(out) || !out.Commit()) {
+        if (!ReportCanReplace(path) || !out.Open() || !output.WriteTo(out) || !out.Commit()) {
             ws.Notify().ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)},
                                     MessageIcon::Error);
             result.code = kReportWriteFailed;

@@ -25,8 +25,10 @@ enum ReportResultCode {
     kReportCancelled = 4,           // Escape during evaluation; no message
     kReportNoTemplate = 5,          // empty template name: nothing to do, no message
     kReportNoSelection = 6,         // type 9 without selected rows: no message
-    kReportTemplateUnreadable = 7,  // message 25170 with the template path shown
-    kReportWriteFailed = 8,         // the output file could not be written; 25172 shown
+    kReportTemplateUnreadable = 7,  // message 25170 with the template path shown (also for a
+                                    // name outside the Reports folder)
+    kReportWriteFailed = 8,         // the output file could not be written, or what is there
+                                    // is not a regular file; 25172 shown
 };
 
 struct ReportRequest {

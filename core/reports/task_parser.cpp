@@ -4,6 +4,7 @@
 #include "core/format/calendar.h"
 #include "core/platform/ansi.h"
 #include "core/platform/regular_file.h"
+#include "core/reports/report_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -244,6 +245,8 @@ TaskParseResult ParseTask(const QString& text, const QString& homeFolder, const 
             return invalid(kTaskFilter);
     }
     t.report = v[kTaskReport];
+    if (!TemplateNameStaysInFolder(t.report))
+        return invalid(kTaskReport);
     t.out = v[kTaskOut];
     if (!v[kTaskType].isEmpty())
         t.type = TaskNumber(v[kTaskType]);

@@ -25,6 +25,18 @@ QString ExcelText(const QString& text)
     return text.isEmpty() ? QString() : text + QChar(0xA0);
 }
 
+QString SpreadsheetSafeText(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const QChar first = text.front();
+    if (first != u'=' && first != u'+' && first != u'-' && first != u'@')
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return QStringLiteral("\"'") + quoted + u'"';
+}
+
 void ParseImportTime(const QString& text, int& hour, int& minute)
 {
     qsizetype pos = 0;

@@ -22,30 +22,49 @@ QString TwoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+// Columns whose texts a spreadsheet should read as numbers, dates or times; a minus sign there
+// is a negative value, not the start of a formula.
+bool IsNumberColumn(int column)
+{
+    switch (column) {
+    case kColDate:
+    case kColTime:
+    case kColExt:
+    case kColDuration:
+    case kColCost:
+    case kColTrunk:
+    case kColRingtime:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 QString ExportCallFieldText(const CallTextContext& ctx, const CallRecord& call, int column,
                             bool excelFriendly)
 {
-    if (excelFriendly) {
-        switch (column) {
-        case kColDate:
-            return TwoDigits(call.start.date.month) + QLatin1Char('/') +
-                   TwoDigits(call.start.date.day) + QLatin1Char('/') +
-                   TwoDigits(call.start.date.year % 100);
-        case kColTime:
-            return TwoDigits(call.start.hour) + QLatin1Char(':') + TwoDigits(call.start.minute);
-        case kColDialedNumber:
-            return ExcelText(CallFieldText(ctx, call, column));
-        case kColCost:
-            return FormatMoney(ctx.userData.Money(), call.cost, 0, false, false);
-        case kColRingtime:
-            return DurationText(call.ringTime);
-        default:
-            break;
-        }
+    if (!excelFriendly)
+        return CallFieldText(ctx, call, column);
+    switch (column) {
+    case kColDate:
+        return TwoDigits(call.start.date.month) + QLatin1Char('/') +
+               TwoDigits(call.start.date.day) + QLatin1Char('/') +
+               TwoDigits(call.start.date.year % 100);
+    case kColTime:
+        return TwoDigits(call.start.hour) + QLatin1Char(':') + TwoDigits(call.start.minute);
+    case kColDialedNumber:
+        return SpreadsheetSafeText(ExcelText(CallFieldText(ctx, call, column)));
+    case kColCost:
+        return FormatMoney(ctx.userData.Money(), call.cost, 0, false, false);
+    case kColRingtime:
+        return DurationText(call.ringTime);
+    default:
+        break;
     }
-    return CallFieldText(ctx, call, column);
+    const QString text = CallFieldText(ctx, call, column);
+    return IsNumberColumn(column) ? text : SpreadsheetSafeText(text);
 }
 
 bool ExportCalls(Workspace& workspace, TextTableDialogs& dialogs,

@@ -13,7 +13,8 @@ class TextTableDialogs;
 class Workspace;
 
 // The text a call field is exported with; the Excel friendly form keeps dates, times, dialed
-// numbers, costs and ring times in shapes a spreadsheet reads as such.
+// numbers, costs and ring times in shapes a spreadsheet reads as such, and every other text
+// that starts like a formula is kept as text (see SpreadsheetSafeText).
 QString ExportCallFieldText(const CallTextContext& ctx, const CallRecord& call, int column,
                             bool excelFriendly);
 

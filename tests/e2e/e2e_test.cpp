@@ -19,6 +19,8 @@
 #include <optional>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace korvel {
 namespace {
 
@@ -270,6 +272,9 @@ TEST(KorvelTask, CompanyTextsAreEscapedInHtml)
 TEST(KorvelTask, TaskErrorsExitNonZeroWithTheirMessage)
 {
     const QString& home = DemoHome();
+    QTemporaryDir elsewhere;
+    const QString fifo = elsewhere.filePath(QStringLiteral("pipe.htm"));
+    ASSERT_EQ(0, ::mkfifo(QFile::encodeName(fifo).constData(), 0600));
     struct Case {
         QStringList args;
         int exitCode;
@@ -286,6 +291,10 @@ TEST(KorvelTask, TaskErrorsExitNonZeroWithTheirMessage)
         {{QStringLiteral("@no_such.task")}, 2, "Error opening file!"},
         {TaskArguments(QStringLiteral("no_such_template"), QStringLiteral("bad")), 3,
          "Error opening file!"},
+        // The template exists, but a task reads templates only from inside Reports/.
+        {TaskArguments(QStringLiteral("../Reports/summary"), QStringLiteral("bad")), 2,
+         "Invalid command line argument:\nreport=\"../Reports/summary\""},
+        {TaskArguments(QStringLiteral("summary"), fifo), 3, "Error saving file!"},
         {{}, 2, "usage: korvel-task"},
     };
     for (const Case& c : cases) {
@@ -297,6 +306,9 @@ TEST(KorvelTask, TaskErrorsExitNonZeroWithTheirMessage)
         EXPECT_TRUE(run.out.isEmpty()) << args;
     }
     EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Reports/bad.htm")));
+    struct stat st {};
+    ASSERT_EQ(0, ::lstat(QFile::encodeName(fifo).constData(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST(KorvelTask, MissingDatabaseExitsWith1)

@@ -11,10 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include <sys/stat.h>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
@@ -384,6 +387,89 @@ TEST_F(ReportGeneratorTest, TemplateErrorsShowAnExcerptAndWriteNothing)
 
     r.settings.templateName.clear();
     EXPECT_EQ(kReportNoTemplate, GenerateReport(ws_, r).code);
+}
+
+TEST_F(ReportGeneratorTest, TemplatesAreReadOnlyFromInsideTheReportsFolder)
+{
+    const QByteArray text = Report(QString()).toUtf8();
+    const auto write = [&](const QString& name) {
+        QDir().mkpath(QFileInfo(dir_.filePath(name)).path());
+        QFile f(dir_.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    // Every name below finds a file, so only the folder rule can refuse one.
+    write(QStringLiteral("Reports/sub/s.xml"));
+    write(QStringLiteral("Reports/...xml"));
+    write(QStringLiteral("outside.xml"));
+    const struct {
+        QString name;
+        int code;
+    } cases[] = {
+        {QStringLiteral("t"), kReportWritten},
+        {QStringLiteral("sub/s"), kReportWritten},
+        {QStringLiteral("sub/../t"), kReportWritten},
+        {QStringLiteral(".."), kReportWritten},  // the file "...xml"
+        {QStringLiteral("../outside"), kReportTemplateUnreadable},
+        {QStringLiteral("sub/../../outside"), kReportTemplateUnreadable},
+        {dir_.filePath(QStringLiteral("outside")), kReportTemplateUnreadable},
+    };
+    for (const auto& c : cases) {
+        notifier_.messages.clear();
+        ReportRequest r = Request(Report(QString()));
+        r.settings.templateName = c.name;
+        EXPECT_EQ(c.code, GenerateReport(ws_, r).code) << c.name.toStdString();
+        if (c.code == kReportTemplateUnreadable) {
+            ASSERT_EQ(1u, notifier_.messages.size());
+            EXPECT_EQ(kStrErrorOpeningFile, notifier_.messages[0].id);
+        }
+    }
+}
+
+TEST_F(ReportGeneratorTest, OutputNeverReplacesWhatIsNotARegularFile)
+{
+    const QString fifo = dir_.filePath(QStringLiteral("pipe.htm"));
+    ASSERT_EQ(0, ::mkfifo(QFile::encodeName(fifo).constData(), 0600));
+    const QString folder = dir_.filePath(QStringLiteral("folder.htm"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString link = dir_.filePath(QStringLiteral("link.htm"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    const QString existing = dir_.filePath(QStringLiteral("old.htm"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    const struct {
+        QString path;
+        bool written;
+    } cases[] = {
+        {dir_.filePath(QStringLiteral("new.htm")), true},
+        {existing, true},
+        {fifo, false},
+        {folder, false},
+        {link, false},
+    };
+    const QString report = Run(Report(QString()));
+    ASSERT_FALSE(report.startsWith(u'#'));
+    for (const auto& c : cases) {
+        notifier_.messages.clear();
+        ReportRequest r;
+        r.outputName = c.path;
+        const QString text = Run(Report(QString()), &r);
+        if (c.written) {
+            EXPECT_EQ(report, text) << c.path.toStdString();
+            continue;
+        }
+        EXPECT_EQ(QStringLiteral("#%1").arg(kReportWriteFailed), text) << c.path.toStdString();
+        ASSERT_EQ(1u, notifier_.messages.size());
+        EXPECT_EQ(kStrErrorSavingFile, notifier_.messages[0].id);
+    }
+    struct stat st {};
+    ASSERT_EQ(0, ::lstat(QFile::encodeName(fifo).constData(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST_F(ReportGeneratorTest, EscapeCancelsSilently)

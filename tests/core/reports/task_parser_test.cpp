@@ -229,6 +229,15 @@ TEST_F(TaskParseTest, Errors)
          R"(from="worse")"},
         {R"(from="20240101" to="20240131" report="r" out="x" filter="Nope")",
          kTaskArgumentInvalid, R"(filter="Nope")"},
+        // Templates come only from the Reports folder; the output may go anywhere.
+        {R"(from="20240101" to="20240131" report="../r" out="x")", kTaskArgumentInvalid,
+         R"(report="../r")"},
+        {R"(from="20240101" to="20240131" report="a/../../r" out="x")", kTaskArgumentInvalid,
+         R"(report="a/../../r")"},
+        {R"(from="20240101" to="20240131" report="/etc/r" out="x")", kTaskArgumentInvalid,
+         R"(report="/etc/r")"},
+        {R"(from="20240101" to="20240131" report="a/../r" out="../x")", kTaskOk, ""},
+        {R"(from="20240101" to="20240131" report="sub/r" out="/tmp/x")", kTaskOk, ""},
     };
     for (const Case& c : cases) {
         const TaskParseResult r = Parse(QString::fromUtf8(c.text));

@@ -219,11 +219,13 @@ TEST_F(ProcessTaskTest, ErrorsShowTheirMessageAndChangeNothing)
     ASSERT_TRUE(ws_.OpenCallFiles({path(QStringLiteral("Calls/2024_03.kvl"))}));
     Calls("2024_02.kvl", {MakeFileCall("5551234", 100, 1, At(2, 1), 60)});
     struct Case {
-        const char* task;
+        QByteArray task;
         int error;
         int message;
         QString argument;
-    } cases[] = {
+    };
+    Write(QStringLiteral("t.xml"), kTemplate);
+    const Case cases[] = {
         {R"(from="20240201" to="20240229" report="t")", kTaskArgumentMissing,
          kStrTaskArgumentMissing, QStringLiteral(R"(out="...")")},
         {R"(from="20240201" to="20240230" report="t" out="x")", kTaskArgumentInvalid,
@@ -232,19 +234,26 @@ TEST_F(ProcessTaskTest, ErrorsShowTheirMessageAndChangeNothing)
          kTaskArgumentInvalid, kStrTaskArgumentInvalid, QStringLiteral(R"(filter="None")")},
         {"@absent.task", kTaskFileUnreadable, kStrErrorOpeningFile,
          QDir::toNativeSeparators(path(QStringLiteral("absent.task")))},
+        // The template beside Reports/ exists but is not one of the reports.
+        {R"(from="20240201" to="20240229" report="../t" out="x")", kTaskArgumentInvalid,
+         kStrTaskArgumentInvalid, QStringLiteral(R"(report="../t")")},
+        {(R"(from="20240201" to="20240229" out="x" report=")" + path(QStringLiteral("t")) +
+          R"(")").toUtf8(),
+         kTaskArgumentInvalid, kStrTaskArgumentInvalid,
+         QStringLiteral(R"(report="%1")").arg(path(QStringLiteral("t")))},
     };
     for (const Case& c : cases) {
         notifier_.messages.clear();
         const TaskResult r = Process(QString::fromUtf8(c.task));
-        EXPECT_EQ(c.error, r.error) << c.task;
-        EXPECT_FALSE(r.generated) << c.task;
-        ASSERT_EQ(1u, notifier_.messages.size()) << c.task;
-        EXPECT_EQ(c.message, notifier_.messages[0].id) << c.task;
-        EXPECT_EQ(QStringList{c.argument}, notifier_.messages[0].args) << c.task;
+        EXPECT_EQ(c.error, r.error) << c.task.constData();
+        EXPECT_FALSE(r.generated) << c.task.constData();
+        ASSERT_EQ(1u, notifier_.messages.size()) << c.task.constData();
+        EXPECT_EQ(c.message, notifier_.messages[0].id) << c.task.constData();
+        EXPECT_EQ(QStringList{c.argument}, notifier_.messages[0].args) << c.task.constData();
         EXPECT_EQ(MessageIcon::Error, notifier_.messages[0].icon);
         // The March file stays open.
-        EXPECT_EQ(path(QStringLiteral("Calls/2024_03.kvl")), ws_.LastFile()) << c.task;
-        EXPECT_EQ(1u, ws_.Store().count) << c.task;
+        EXPECT_EQ(path(QStringLiteral("Calls/2024_03.kvl")), ws_.LastFile()) << c.task.constData();
+        EXPECT_EQ(1u, ws_.Store().count) << c.task.constData();
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Reports/x.txt"))));
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace korvel {
@@ -181,6 +182,74 @@ TEST_F(CallsExportTest, ExcelFriendlyTextsForDateTimeNumberCostAndRingTime)
         cells << ws_.CellText(0, type);
     EXPECT_EQ(cells.join(QLatin1Char(';')), ExportedLines()[0]);
     EXPECT_NE(ExportedLines()[0], lines[0]);
+}
+
+TEST_F(CallsExportTest, ExcelFriendlyKeepsFormulaLikeTextsAsTextAndNumbersAsNumbers)
+{
+    OpenFour();
+    const CallTextContext base = ws_.TextContext();
+    CUserData userData = base.userData;
+    const CallTextContext ctx{userData, base.prefs, base.texts};
+    const struct {
+        int column;
+        const char* text;
+        const char* excel;
+    } cases[] = {
+        {kColEmployee, "=1+2", R"("'=1+2")"},
+        {kColEmployee, "+49", R"("'+49")"},
+        {kColEmployee, "-x", R"("'-x")"},
+        {kColEmployee, "@me", R"("'@me")"},
+        {kColEmployee, R"x(=HYPERLINK("u"))x", R"x("'=HYPERLINK(""u"")")x"},
+        {kColEmployee, "Ann", "Ann"},
+        {kColEmployee, "a=b", "a=b"},
+        {kColContact, "=cmd", R"("'=cmd")"},
+        {kColAcc, "-5", R"("'-5")"},
+    };
+    for (const auto& c : cases) {
+        CallRecord call = ws_.Store().Visible(0);
+        call.employee = 0;
+        call.contact = -1;
+        std::memset(userData.users[0].name, 0, sizeof userData.users[0].name);
+        std::memset(call.partyName, 0, sizeof call.partyName);
+        std::memset(call.accountCode, 0, sizeof call.accountCode);
+        char* field = c.column == kColEmployee ? userData.users[0].name
+                      : c.column == kColContact ? call.partyName
+                                                : call.accountCode;
+        std::memcpy(field, c.text, std::strlen(c.text));
+        EXPECT_EQ(QString::fromLatin1(c.excel), ExportCallFieldText(ctx, call, c.column, true))
+            << c.text;
+        EXPECT_EQ(QString::fromLatin1(c.text), ExportCallFieldText(ctx, call, c.column, false))
+            << c.text;
+    }
+
+    // A minus in a number column is a negative value.
+    CallRecord call = ws_.Store().Visible(0);
+    call.cost = -0.2;
+    call.duration = -60;
+    EXPECT_EQ(QStringLiteral("-0.20"), ExportCallFieldText(ctx, call, kColCost, true));
+    EXPECT_EQ(QStringLiteral("-0:01:00"), ExportCallFieldText(ctx, call, kColDuration, true));
+}
+
+TEST_F(CallsExportTest, ExcelFriendlyFileQuotesAFormulaLikeCallerName)
+{
+    CallFileRecord incoming = MakeFileCall("", 100, 1, At(1, 9), 60, 1);
+    std::memcpy(incoming.partyName, "=2+3", 4);
+    Open({incoming});
+    ASSERT_EQ(QStringLiteral("=2+3"), ws_.CellText(0, kColContact));
+    dialogs_.exportPath = outPath_;
+    dialogs_.edit = [](TextTableOptions& o) {
+        o.excelFriendly = true;
+        OnlyFields(o, {kColContact, kColExt});
+    };
+    ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
+    EXPECT_EQ(QStringList{QStringLiteral(R"("'=2+3";100)")}, ExportedLines());
+
+    dialogs_.edit = [](TextTableOptions& o) {
+        o.excelFriendly = false;
+        OnlyFields(o, {kColContact, kColExt});
+    };
+    ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
+    EXPECT_EQ(QStringList{QStringLiteral("=2+3;100")}, ExportedLines());
 }
 
 TEST_F(CallsExportTest, FixedWidthAlignsByTheColumnsAlignment)
