@@ -5,8 +5,12 @@
 #include "core/reports/command_line.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QFile>
+#include <QLocalSocket>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <atomic>
@@ -101,6 +105,47 @@ TEST(InstanceLockTest, OnlyTheFirstHolderRuns)
     EXPECT_TRUE(first.TryLock());
     EXPECT_FALSE(second.TryLock());
     EXPECT_EQ(-1, SendHandOver(name, kHandOverFromSecond, QStringLiteral("x.kvl"), 200));
+}
+
+// A second instance that gives up while the window is still busy with its message (a message box
+// runs its own loop) must not bring the window down when the handler finally answers.
+TEST(InstanceServerTest, ASenderThatLeavesDuringTheHandlerIsNotWrittenTo)
+{
+    const QString name = QStringLiteral("korvel-gone-") + QUuid::createUuid().toString(QUuid::Id128);
+    std::atomic<bool> senderGone{false};
+    int handled = 0;
+    InstanceServer server([&](int, const QString&) {
+        ++handled;
+        QEventLoop box;
+        QTimer poll;
+        // The box stays open a little after the sender has gone, so its leaving is seen.
+        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+            if (senderGone) {
+                poll.stop();
+                QTimer::singleShot(200, &box, &QEventLoop::quit);
+            }
+        });
+        poll.start(20);
+        QTimer::singleShot(3000, &box, &QEventLoop::quit);
+        box.exec();
+        return 1;
+    });
+    ASSERT_TRUE(server.Listen(name));
+    std::thread sender([&] {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        if (socket.waitForConnected(2000)) {
+            socket.write(EncodeHandOver(kHandOverFromSecond, QStringLiteral("missing.kvl")));
+            socket.waitForBytesWritten(2000);
+            QThread::msleep(300);
+            socket.abort();
+        }
+        senderGone = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled == 1; }, 5000));
+    sender.join();
+    QTest::qWait(300);
+    EXPECT_EQ(1, handled);
 }
 
 }  // namespace

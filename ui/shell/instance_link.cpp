@@ -57,7 +57,12 @@ bool InstanceServer::Listen(const QString& name)
 void InstanceServer::Accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A sender may leave while its message is being handled (a message box runs its own
+        // loop); the socket then lives on until the handler returns.
+        connect(socket, &QLocalSocket::disconnected, socket, [socket] {
+            if (!socket->property("handling").toBool())
+                socket->deleteLater();
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
         // A sender that never completes its record does not keep the socket.
         QTimer::singleShot(kIncompleteRecordMs, socket, [socket] {
@@ -91,7 +96,13 @@ void InstanceServer::Read(QLocalSocket* socket)
 
 void InstanceServer::Deliver(QLocalSocket* socket, int kind, const QString& text)
 {
+    socket->setProperty("handling", true);
     const int result = handler_(kind, text);
+    socket->setProperty("handling", false);
+    if (socket->state() != QLocalSocket::ConnectedState) {
+        socket->deleteLater();
+        return;
+    }
     if (result < 0) {
         QPointer<QLocalSocket> guard(socket);
         QTimer::singleShot(kRetryMs, this, [this, guard, kind, text] {
