@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     InstanceLock lock(name);
     if (!lock.TryLock()) {
         // A second instance passes its arguments on and ends; without arguments it just ends.
+        // A window that does not answer in time is treated like no window: it ends quietly.
         if (!commandLine.isEmpty())
             SendHandOver(name, kHandOverFromSecond, commandLine);
         return 0;

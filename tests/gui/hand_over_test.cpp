@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTest>
 #include <QThread>
@@ -146,6 +147,20 @@ TEST(InstanceServerTest, ASenderThatLeavesDuringTheHandlerIsNotWrittenTo)
     sender.join();
     QTest::qWait(300);
     EXPECT_EQ(1, handled);
+}
+
+// A running instance that takes the message and never answers does not keep the second one.
+TEST(InstanceServerTest, TheSecondInstanceGivesUpWhenNoAnswerComes)
+{
+    const QString name = QStringLiteral("korvel-mute-") + QUuid::createUuid().toString(QUuid::Id128);
+    auto mute = std::make_unique<QLocalServer>();
+    ASSERT_TRUE(mute->listen(name));
+    std::atomic<int> answer{-2};
+    std::thread sender([&] { answer = SendHandOver(name, kHandOverFromSecond, QStringLiteral("a.kvl")); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer != -2; }, kHandOverAnswerWaitMs + 5000));
+    mute.reset();  // lets a sender that waits for ever go, so the test ends either way
+    sender.join();
+    EXPECT_EQ(-1, answer);
 }
 
 }  // namespace

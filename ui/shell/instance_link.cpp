@@ -1,5 +1,6 @@
 #include "ui/shell/instance_link.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -133,9 +134,11 @@ int SendHandOver(const QString& name, int kind, const QString& text, int connect
     socket.write(record);
     if (!socket.waitForBytesWritten(connectTimeoutMs))
         return -1;
-    // The running instance answers once it has opened the file or finished the task.
+    // The running instance answers once it has opened the file or finished the task; a window
+    // stuck in a long task or a message box does not keep this process for ever.
+    const QDeadlineTimer deadline(kHandOverAnswerWaitMs);
     while (socket.bytesAvailable() < 4) {
-        if (!socket.waitForReadyRead(-1))
+        if (deadline.hasExpired() || !socket.waitForReadyRead(deadline.remainingTime()))
             return -1;
     }
     return qFromLittleEndian<qint32>(socket.read(4).constData());

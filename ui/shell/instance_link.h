@@ -52,8 +52,11 @@ private:
     QLocalServer* server_;
 };
 
-// The second instance's side: the handler's answer, or -1 when no instance listens or the
-// connection broke before the answer came.
+// How long a second instance waits for the running one to finish with its message.
+inline constexpr int kHandOverAnswerWaitMs = 5000;
+
+// The second instance's side: the handler's answer, or -1 when no instance listens, the
+// connection broke or no answer came in time (the running instance may still act on it).
 int SendHandOver(const QString& name, int kind, const QString& text, int connectTimeoutMs = 1000);
 
 }  // namespace korvel
