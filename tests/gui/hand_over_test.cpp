@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -100,9 +101,10 @@ TEST_F(GuiHandOver, AnOpenDialogRefusesTheHandOver)
 
 TEST(InstanceLockTest, OnlyTheFirstHolderRuns)
 {
+    QTemporaryDir dir;
     const QString name = QStringLiteral("korvel-lock-") + QUuid::createUuid().toString(QUuid::Id128);
-    InstanceLock first(name);
-    InstanceLock second(name);
+    InstanceLock first(dir.filePath(name + QStringLiteral(".lock")));
+    InstanceLock second(dir.filePath(name + QStringLiteral(".lock")));
     EXPECT_TRUE(first.TryLock());
     EXPECT_FALSE(second.TryLock());
     EXPECT_EQ(-1, SendHandOver(name, kHandOverFromSecond, QStringLiteral("x.kvl"), 200));

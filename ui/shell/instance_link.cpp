@@ -1,16 +1,12 @@
 #include "ui/shell/instance_link.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QtEndian>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace korvel {
 
@@ -19,18 +15,7 @@ constexpr int kRetryMs = 100;
 constexpr int kIncompleteRecordMs = 10000;
 }  // namespace
 
-QString InstanceName()
-{
-#ifdef Q_OS_UNIX
-    const QString user = QString::number(getuid());
-#else
-    const QString user = qEnvironmentVariable("USERNAME");
-#endif
-    return QStringLiteral("korvelion-") + user;
-}
-
-InstanceLock::InstanceLock(const QString& name)
-    : file_(QDir::temp().filePath(name + QStringLiteral(".lock")))
+InstanceLock::InstanceLock(const QString& lockPath) : file_(lockPath)
 {
     file_.setStaleLockTime(0);
 }

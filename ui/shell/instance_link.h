@@ -1,5 +1,5 @@
 #pragma once
-// One running instance per user: a lock held for the life of the program, and a local socket
+// One running instance per user, home folder and display (core/platform/instance_place.h): a lock held for the life of the program, and a local socket
 // over which a second instance hands its command line to the first one and waits for the
 // answer (1 taken, 0 refused), a 32-bit little-endian number.
 #include "core/platform/hand_over_message.h"
@@ -16,12 +16,9 @@ class QLocalSocket;
 
 namespace korvel {
 
-// The lock file and socket name of this user.
-QString InstanceName();
-
 class InstanceLock {
 public:
-    explicit InstanceLock(const QString& name);
+    explicit InstanceLock(const QString& lockPath);
     // True when this process is the first instance (a lock left by a dead process is taken).
     bool TryLock();
 
