@@ -79,8 +79,13 @@ TEST_F(GuiHandOver, ATaskRunsAndTheWindowStaysUnlessItWasItsOwnStart)
     EXPECT_EQ(0, Send(7, task));
     EXPECT_EQ(1, tasks_.size());
 
+    // Only this process starts itself: the same kind from outside is refused and changes nothing.
+    EXPECT_EQ(0, Send(kHandOverOwnStart, task));
+    EXPECT_EQ(1, tasks_.size());
+    EXPECT_TRUE(frame_->isVisible());
+
     // The own start: the task runs, "Closing" is logged and the window closes.
-    EXPECT_EQ(1, Send(kHandOverOwnStart, task));
+    EXPECT_EQ(1, frame_->HandOver(kHandOverOwnStart, task));
     EXPECT_EQ(2, tasks_.size());
     EXPECT_FALSE(frame_->isVisible());
     QFile log(HomeFolder() + QStringLiteral("/debug.txt"));

@@ -74,7 +74,9 @@ void InstanceServer::Read(QLocalSocket* socket)
         socket->abort();
         return;
     }
-    if (message.check == HandOverCheck::kUnknownKind)
+    // The own start closes the window after its task, so only this process may send it (it
+    // calls the handler itself); from a socket it is refused like an unknown kind.
+    if (message.check == HandOverCheck::kUnknownKind || message.kind != kHandOverFromSecond)
         Answer(socket, 0);
     else
         Deliver(socket, message.kind, message.text);

@@ -29,8 +29,8 @@ private:
 class InstanceServer final : public QObject {
     Q_OBJECT
 public:
-    // The handler sees only the known kinds; its result goes back to the sender; -1 means
-    // "not now": it is asked again later.
+    // The handler sees only a second instance's messages (never the own start); its result
+    // goes back to the sender; -1 means "not now": it is asked again later.
     using Handler = std::function<int(int kind, const QString& text)>;
 
     explicit InstanceServer(Handler handler, QObject* parent = nullptr);
