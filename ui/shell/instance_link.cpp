@@ -104,6 +104,8 @@ void InstanceServer::Deliver(QLocalSocket* socket, int kind, const QString& text
 
 void InstanceServer::Answer(QLocalSocket* socket, int result)
 {
+    if (socket->state() != QLocalSocket::ConnectedState)
+        return;
     QByteArray answer(4, '\0');
     qToLittleEndian<qint32>(result, answer.data());
     socket->write(answer);
