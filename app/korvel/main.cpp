@@ -7,6 +7,7 @@
 #include "core/format/calendar.h"
 #include "core/lang/translations.h"
 #include "core/platform/home_folder.h"
+#include "core/platform/instance_place.h"
 #include "core/platform/profile.h"
 #include "core/reports/command_line.h"
 #include "ui/shell/instance_link.h"
@@ -24,16 +25,19 @@ int main(int argc, char** argv)
     arguments.removeFirst();
     const QString commandLine = CommandLineText(arguments);
 
-    const QString name = InstanceName();
-    InstanceLock lock(name);
-    if (!lock.TryLock()) {
+    // Another home folder (another settings database) or display runs as its own instance.
+    const QString home = HomeFolder();
+    const InstancePlace place = CurrentInstancePlace(home);
+    InstanceLock lock(place.lockPath);
+    // Without a private folder there is no safe place to meet: this instance runs alone.
+    if (!place.lockPath.isEmpty() && !lock.TryLock()) {
         // A second instance passes its arguments on and ends; without arguments it just ends.
+        // A window that does not answer in time is treated like no window: it ends quietly.
         if (!commandLine.isEmpty())
-            SendHandOver(name, kHandOverFromSecond, commandLine);
+            SendHandOver(place.serverName, kHandOverFromSecond, commandLine);
         return 0;
     }
 
-    const QString home = HomeFolder();
     Profile& profile = AppProfile();
     InitCalendar();
     InitTranslations(home, profile);
@@ -44,7 +48,8 @@ int main(int argc, char** argv)
         return frame.HandOver(kind, text);
     });
     // Without the socket a second instance finds nobody and drops its arguments.
-    server.Listen(name);
+    if (!place.serverName.isEmpty())
+        server.Listen(place.serverName);
     if (!frame.Start())
         return 1;
     if (!commandLine.isEmpty()) {

@@ -5,8 +5,14 @@
 #include "core/reports/command_line.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <atomic>
@@ -73,8 +79,13 @@ TEST_F(GuiHandOver, ATaskRunsAndTheWindowStaysUnlessItWasItsOwnStart)
     EXPECT_EQ(0, Send(7, task));
     EXPECT_EQ(1, tasks_.size());
 
+    // Only this process starts itself: the same kind from outside is refused and changes nothing.
+    EXPECT_EQ(0, Send(kHandOverOwnStart, task));
+    EXPECT_EQ(1, tasks_.size());
+    EXPECT_TRUE(frame_->isVisible());
+
     // The own start: the task runs, "Closing" is logged and the window closes.
-    EXPECT_EQ(1, Send(kHandOverOwnStart, task));
+    EXPECT_EQ(1, frame_->HandOver(kHandOverOwnStart, task));
     EXPECT_EQ(2, tasks_.size());
     EXPECT_FALSE(frame_->isVisible());
     QFile log(HomeFolder() + QStringLiteral("/debug.txt"));
@@ -95,12 +106,68 @@ TEST_F(GuiHandOver, AnOpenDialogRefusesTheHandOver)
 
 TEST(InstanceLockTest, OnlyTheFirstHolderRuns)
 {
+    QTemporaryDir dir;
     const QString name = QStringLiteral("korvel-lock-") + QUuid::createUuid().toString(QUuid::Id128);
-    InstanceLock first(name);
-    InstanceLock second(name);
+    InstanceLock first(dir.filePath(name + QStringLiteral(".lock")));
+    InstanceLock second(dir.filePath(name + QStringLiteral(".lock")));
     EXPECT_TRUE(first.TryLock());
     EXPECT_FALSE(second.TryLock());
     EXPECT_EQ(-1, SendHandOver(name, kHandOverFromSecond, QStringLiteral("x.kvl"), 200));
+}
+
+// A second instance that gives up while the window is still busy with its message (a message box
+// runs its own loop) must not bring the window down when the handler finally answers.
+TEST(InstanceServerTest, ASenderThatLeavesDuringTheHandlerIsNotWrittenTo)
+{
+    const QString name = QStringLiteral("korvel-gone-") + QUuid::createUuid().toString(QUuid::Id128);
+    std::atomic<bool> senderGone{false};
+    int handled = 0;
+    InstanceServer server([&](int, const QString&) {
+        ++handled;
+        QEventLoop box;
+        QTimer poll;
+        // The box stays open a little after the sender has gone, so its leaving is seen.
+        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+            if (senderGone) {
+                poll.stop();
+                QTimer::singleShot(200, &box, &QEventLoop::quit);
+            }
+        });
+        poll.start(20);
+        QTimer::singleShot(3000, &box, &QEventLoop::quit);
+        box.exec();
+        return 1;
+    });
+    ASSERT_TRUE(server.Listen(name));
+    std::thread sender([&] {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        if (socket.waitForConnected(2000)) {
+            socket.write(EncodeHandOver(kHandOverFromSecond, QStringLiteral("missing.kvl")));
+            socket.waitForBytesWritten(2000);
+            QThread::msleep(300);
+            socket.abort();
+        }
+        senderGone = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled == 1; }, 5000));
+    sender.join();
+    QTest::qWait(300);
+    EXPECT_EQ(1, handled);
+}
+
+// A running instance that takes the message and never answers does not keep the second one.
+TEST(InstanceServerTest, TheSecondInstanceGivesUpWhenNoAnswerComes)
+{
+    const QString name = QStringLiteral("korvel-mute-") + QUuid::createUuid().toString(QUuid::Id128);
+    auto mute = std::make_unique<QLocalServer>();
+    ASSERT_TRUE(mute->listen(name));
+    std::atomic<int> answer{-2};
+    std::thread sender([&] { answer = SendHandOver(name, kHandOverFromSecond, QStringLiteral("a.kvl")); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer != -2; }, kHandOverAnswerWaitMs + 5000));
+    mute.reset();  // lets a sender that waits for ever go, so the test ends either way
+    sender.join();
+    EXPECT_EQ(-1, answer);
 }
 
 }  // namespace

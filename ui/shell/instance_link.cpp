@@ -1,15 +1,12 @@
 #include "ui/shell/instance_link.h"
 
-#include <QDir>
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QtEndian>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace korvel {
 
@@ -18,18 +15,7 @@ constexpr int kRetryMs = 100;
 constexpr int kIncompleteRecordMs = 10000;
 }  // namespace
 
-QString InstanceName()
-{
-#ifdef Q_OS_UNIX
-    const QString user = QString::number(getuid());
-#else
-    const QString user = qEnvironmentVariable("USERNAME");
-#endif
-    return QStringLiteral("korvelion-") + user;
-}
-
-InstanceLock::InstanceLock(const QString& name)
-    : file_(QDir::temp().filePath(name + QStringLiteral(".lock")))
+InstanceLock::InstanceLock(const QString& lockPath) : file_(lockPath)
 {
     file_.setStaleLockTime(0);
 }
@@ -57,7 +43,12 @@ bool InstanceServer::Listen(const QString& name)
 void InstanceServer::Accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A sender may leave while its message is being handled (a message box runs its own
+        // loop); the socket then lives on until the handler returns.
+        connect(socket, &QLocalSocket::disconnected, socket, [socket] {
+            if (!socket->property("handling").toBool())
+                socket->deleteLater();
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
         // A sender that never completes its record does not keep the socket.
         QTimer::singleShot(kIncompleteRecordMs, socket, [socket] {
@@ -83,7 +74,9 @@ void InstanceServer::Read(QLocalSocket* socket)
         socket->abort();
         return;
     }
-    if (message.check == HandOverCheck::kUnknownKind)
+    // The own start closes the window after its task, so only this process may send it (it
+    // calls the handler itself); from a socket it is refused like an unknown kind.
+    if (message.check == HandOverCheck::kUnknownKind || message.kind != kHandOverFromSecond)
         Answer(socket, 0);
     else
         Deliver(socket, message.kind, message.text);
@@ -91,7 +84,13 @@ void InstanceServer::Read(QLocalSocket* socket)
 
 void InstanceServer::Deliver(QLocalSocket* socket, int kind, const QString& text)
 {
+    socket->setProperty("handling", true);
     const int result = handler_(kind, text);
+    socket->setProperty("handling", false);
+    if (socket->state() != QLocalSocket::ConnectedState) {
+        socket->deleteLater();
+        return;
+    }
     if (result < 0) {
         QPointer<QLocalSocket> guard(socket);
         QTimer::singleShot(kRetryMs, this, [this, guard, kind, text] {
@@ -105,6 +104,8 @@ void InstanceServer::Deliver(QLocalSocket* socket, int kind, const QString& text
 
 void InstanceServer::Answer(QLocalSocket* socket, int result)
 {
+    if (socket->state() != QLocalSocket::ConnectedState)
+        return;
     QByteArray answer(4, '\0');
     qToLittleEndian<qint32>(result, answer.data());
     socket->write(answer);
@@ -122,9 +123,11 @@ int SendHandOver(const QString& name, int kind, const QString& text, int connect
     socket.write(record);
     if (!socket.waitForBytesWritten(connectTimeoutMs))
         return -1;
-    // The running instance answers once it has opened the file or finished the task.
+    // The running instance answers once it has opened the file or finished the task; a window
+    // stuck in a long task or a message box does not keep this process for ever.
+    const QDeadlineTimer deadline(kHandOverAnswerWaitMs);
     while (socket.bytesAvailable() < 4) {
-        if (!socket.waitForReadyRead(-1))
+        if (deadline.hasExpired() || !socket.waitForReadyRead(deadline.remainingTime()))
             return -1;
     }
     return qFromLittleEndian<qint32>(socket.read(4).constData());
