@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace korvel {
@@ -35,6 +36,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Calls")));
+        test::UDBuilder b = Office();
+        ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
+        ws_.LoadState();
+        ASSERT_TRUE(ws_.LoadSettings());
+    }
+
+    static test::UDBuilder Office()
+    {
         test::UDBuilder b;
         b.Carrier(0, "Telco")
             .User(100, "", "Ann", "Sales")
@@ -42,9 +51,7 @@ protected:
             .Trunk(1, 0, "Main")
             .Prefix(0, "", 0);
         b.Data().carriers[0].localRate = test::MakeRate(0.10, 60);
-        ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
-        ws_.LoadState();
-        ASSERT_TRUE(ws_.LoadSettings());
+        return b;
     }
 
     void Open(std::vector<CallFileRecord> calls)
@@ -181,6 +188,45 @@ TEST_F(CallsExportTest, ExcelFriendlyTextsForDateTimeNumberCostAndRingTime)
         cells << ws_.CellText(0, type);
     EXPECT_EQ(cells.join(QLatin1Char(';')), ExportedLines()[0]);
     EXPECT_NE(ExportedLines()[0], lines[0]);
+}
+
+TEST_F(CallsExportTest, ExcelFriendlyCostHasAPointWhateverTheCurrencysSeparator)
+{
+    // A currency of the settings' own that writes "1.234,50 EUR".
+    test::UDBuilder b = Office();
+    UDCurrency& euro = b.Data().header.mainCurrency;
+    std::strcpy(euro.symbol, "EUR");
+    std::strcpy(euro.decimalSymbol, ",");
+    std::strcpy(euro.groupSymbol, ".");
+    euro.symbolPosition = 3;
+    euro.decimals = 2;
+    euro.groupSize = 3;
+    b.Data().header.overrideLocale = 1;
+    ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
+    ASSERT_TRUE(ws_.LoadSettings());
+    // 0.10 a minute: 0.20, 0.05 and 1234.50.
+    Open({MakeFileCall("5551234", 100, 1, At(1, 9), 120),
+          MakeFileCall("5552222", 101, 1, At(2, 10), 30),
+          MakeFileCall("5553333", 100, 1, At(3, 11), 740700)});
+    ASSERT_EQ(QStringLiteral("0,20 EUR"), ws_.CellText(0, kColCost));
+
+    dialogs_.exportPath = outPath_;
+    struct Case {
+        bool excel;
+        QStringList costs;
+    };
+    const Case cases[] = {
+        {true, {QStringLiteral("0.20"), QStringLiteral("0.05"), QStringLiteral("1234.50")}},
+        {false, {ws_.CellText(0, kColCost), ws_.CellText(1, kColCost), ws_.CellText(2, kColCost)}},
+    };
+    for (const Case& c : cases) {
+        dialogs_.edit = [&](TextTableOptions& o) {
+            o.excelFriendly = c.excel;
+            OnlyFields(o, {kColCost});
+        };
+        ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
+        EXPECT_EQ(c.costs, ExportedLines()) << "Excel friendly: " << c.excel;
+    }
 }
 
 TEST_F(CallsExportTest, FixedWidthAlignsByTheColumnsAlignment)
