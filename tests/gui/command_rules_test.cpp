@@ -36,6 +36,34 @@ TEST(CommandRules, WithoutFilesOnlyTheAlwaysCommandsRun)
     EXPECT_FALSE(Enabled(12345, s));
 }
 
+// Commands on the open files need a file; commands on the rows need a visible row.
+TEST(CommandRules, OpenFileAgainstVisibleRows)
+{
+    struct Case {
+        const char* state;
+        int openFiles;
+        uint32_t loadedCalls;
+        uint32_t visibleCount;
+        bool onFiles;
+        bool onRows;
+    } const cases[] = {
+        {"no file", 0, 0, 0, false, false},
+        {"file open, rows shown", 1, 120, 120, true, true},
+        {"file open, every call filtered out", 1, 120, 0, true, false},
+        {"empty file open", 1, 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        CommandSnapshot s;
+        s.openFiles = c.openFiles;
+        s.loadedCalls = c.loadedCalls;
+        s.visibleCount = c.visibleCount;
+        for (const int id : {kCmdClose, kCmdReports, kCmdQuickReport})
+            EXPECT_EQ(c.onFiles, Enabled(id, s)) << id << ", " << c.state;
+        for (const int id : {kCmdSaveAs, kCmdExport, kCmdFind})
+            EXPECT_EQ(c.onRows, Enabled(id, s)) << id << ", " << c.state;
+    }
+}
+
 TEST(CommandRules, RefreshNeedsExactlyOneFile)
 {
     CommandSnapshot s = OneFileOpen();
