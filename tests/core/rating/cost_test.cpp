@@ -133,6 +133,22 @@ TEST(CalculateCost, Cases)
              c.duration = 61;
          },
          1.2},
+        {"an exact multiple of the rounding unit stays as it is",
+         [](CUserData& ud, CallRecord& c) {
+             Local(ud) = Block({Period(1.2)});
+             Local(ud).roundTo = 60;
+             c.duration = 120;
+         },
+         2.4},
+        {"an exact multiple after the initial time stays as it is",
+         [](CUserData& ud, CallRecord& c) {
+             Local(ud) = Block({Period(1.2)});
+             Local(ud).initialCharge = 0.5;
+             Local(ud).initialTime = 30;
+             Local(ud).roundTo = 60;
+             c.duration = 150;
+         },
+         2.9},
         {"initial charge and time",
          [](CUserData& ud, CallRecord& c) {
              Local(ud) = Block({Period(1.2)});
