@@ -440,7 +440,9 @@ TEST(CalculateCost, IsHolidayAndSecondsUntil)
     EXPECT_TRUE(rater.IsHoliday(clock(2003, 12, 25)));
     EXPECT_TRUE(rater.IsHoliday(clock(1999, 12, 25)));
     EXPECT_TRUE(rater.IsHoliday(clock(2003, 4, 18)));
-    EXPECT_FALSE(rater.IsHoliday(clock(2004, 4, 17)));  // dated: that year only; a Saturday
+    // Dated: that year only, probed on weekdays of other years.
+    EXPECT_FALSE(rater.IsHoliday(clock(2002, 4, 18)));  // Thursday
+    EXPECT_FALSE(rater.IsHoliday(clock(2005, 4, 18)));  // Monday
     EXPECT_TRUE(rater.IsHoliday(clock(2003, 5, 4)));    // Sunday
     EXPECT_FALSE(rater.IsHoliday(clock(2003, 5, 5)));   // Monday
 
