@@ -1,7 +1,6 @@
 #include "core/reports/task.h"
 
 #include "core/filter/call_filter.h"
-#include "core/platform/ansi.h"
 #include "core/platform/profile.h"
 #include "core/platform/progress.h"
 #include "core/resources/string_ids.h"
@@ -205,13 +204,8 @@ TEST_F(ProcessTaskTest, NamedFilterIsAppliedAfterOpening)
 
 TEST_F(ProcessTaskTest, EmployeeTaskTakesTheFirstRecordsDepartment)
 {
-    const QString first = [&] {
-        for (const UDUser& u : ws_.UserData().users)
-            if (AnsiToQString(u.name) == QStringLiteral("Ann"))
-                return AnsiToQString(u.department);
-        return QString();
-    }();
-    EXPECT_EQ(first, TaskEmployeeDepartment(ws_.UserData(), QStringLiteral("Ann")));
+    // Ann of extension 100 is in Sales, Ann of extension 102 in Support.
+    EXPECT_EQ(QStringLiteral("Sales"), TaskEmployeeDepartment(ws_.UserData(), QStringLiteral("Ann")));
     EXPECT_TRUE(TaskEmployeeDepartment(ws_.UserData(), QStringLiteral("Nobody")).isNull());
 
     Calls("2024_03.kvl", {MakeFileCall("5551234", 100, 1, At(3, 1), 60),
