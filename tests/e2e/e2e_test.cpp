@@ -5,6 +5,7 @@
 // KORVEL_UPDATE_GOLDEN=1 writes the golden files instead of comparing with them.
 #include "core/platform/ansi.h"
 #include "core/settings/user_data.h"
+#include "support/print_qstring.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,6 +7,7 @@
 #include "core/settings/ud_builder.h"
 #include "core/workspace/workspace.h"
 #include "support/call_file_writer.h"
+#include "support/print_qstring.h"
 #include "support/recording_notifier.h"
 
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace korvel {
 namespace {
