@@ -1,6 +1,7 @@
 #include "ui/shell/command_rules.h"
 
 #include "core/resources/command_ids.h"
+#include "gui/level_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -86,19 +87,17 @@ TEST(CommandRules, RefreshNeedsExactlyOneFile)
 
 TEST(CommandRules, LevelsGateSavingExportPreferencesAndSettings)
 {
-    struct Case {
-        int id;
-        int highestLevel;  // enabled for this level and the ones above it
-    } const cases[] = {
-        {kCmdSaveAs, 2}, {kCmdExport, 2}, {kCmdPreferences, 1}, {kCmdSettings, 1},
-        {kCmdDatabaseLocation, 0}, {kCmdNewTranslation, 0},
-        {kCmdOpen, 3}, {kCmdFilterEditor, 3}, {kCmdFind, 3}, {kCmdReports, 3},
-    };
-    for (const Case& c : cases) {
+    // A right click on a selected call with a dialed number, every quick filter possible.
+    CommandSnapshot s = OneFileOpen();
+    s.rowsSelected = true;
+    s.currentCall = true;
+    s.currentHasDialedNumber = true;
+    s.quickFilters = ~0u;
+    for (const test::LevelCase& c : test::kLevelCases) {
         for (int level = 0; level <= 3; ++level) {
-            CommandSnapshot s = OneFileOpen();
             s.level = level;
-            EXPECT_EQ(level <= c.highestLevel, Enabled(c.id, s)) << c.id << " at level " << level;
+            EXPECT_EQ(level <= c.highestLevel, Enabled(c.id, s))
+                << c.id << " as " << test::kLevelNames[level];
         }
     }
 }
