@@ -7,6 +7,7 @@
 #include "core/textio/fake_text_table_dialogs.h"
 #include "core/workspace/workspace.h"
 #include "support/call_file_writer.h"
+#include "support/print_qstring.h"
 #include "support/recording_notifier.h"
 #include "support/recording_progress.h"
 
