@@ -132,8 +132,8 @@ TEST_F(ProfileTest, AnyBytesReadWithoutHarm)
         EXPECT_EQ(c.length, p.GetString(QStringLiteral("S"), QStringLiteral("k")).size()) << where;
         EXPECT_EQ(c.keys, p.Keys(QStringLiteral("S"))) << where;
     }
-    EXPECT_TRUE(QString::fromLatin1(huge) ==
-                Profile(Write("[S]\nk=" + huge)).GetString(QStringLiteral("S"), QStringLiteral("k")));
+    const Profile big(Write("[S]\nk=" + huge));
+    EXPECT_TRUE(QString::fromLatin1(huge) == big.GetString(QStringLiteral("S"), QStringLiteral("k")));
     EXPECT_EQ(5, Profile(Write("[S]\r\nk=5")).GetInt(QStringLiteral("S"), QStringLiteral("k"), 0));
 }
 

@@ -261,8 +261,9 @@ TEST_F(ReportGeneratorTest, HiddenGroupsPassNoCostOrDurationUp)
         {"min_cost=\"1\"", "T=1,600,1.000000"},
     };
     for (const Case& c : cases) {
-        const QString group = QStringLiteral(R"(<group field="employee" %1><record></record></group>)")
-                                  .arg(QString::fromLatin1(c.attrs));
+        const QString group =
+            QStringLiteral(R"(<group field="employee" %1><record></record></group>)")
+                .arg(QString::fromLatin1(c.attrs));
         EXPECT_EQ(QString::fromLatin1(c.expected), Run(totals.arg(group))) << c.attrs;
     }
 }

@@ -205,7 +205,8 @@ TEST_F(ProcessTaskTest, NamedFilterIsAppliedAfterOpening)
 TEST_F(ProcessTaskTest, EmployeeTaskTakesTheFirstRecordsDepartment)
 {
     // Ann of extension 100 is in Sales, Ann of extension 102 in Support.
-    EXPECT_EQ(QStringLiteral("Sales"), TaskEmployeeDepartment(ws_.UserData(), QStringLiteral("Ann")));
+    EXPECT_EQ(QStringLiteral("Sales"),
+              TaskEmployeeDepartment(ws_.UserData(), QStringLiteral("Ann")));
     EXPECT_TRUE(TaskEmployeeDepartment(ws_.UserData(), QStringLiteral("Nobody")).isNull());
 
     Calls("2024_03.kvl", {MakeFileCall("5551234", 100, 1, At(3, 1), 60),
