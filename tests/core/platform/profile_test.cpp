@@ -133,7 +133,8 @@ TEST_F(ProfileTest, AnyBytesReadWithoutHarm)
         EXPECT_EQ(c.keys, p.Keys(QStringLiteral("S"))) << where;
     }
     const Profile big(Write("[S]\nk=" + huge));
-    EXPECT_TRUE(QString::fromLatin1(huge) == big.GetString(QStringLiteral("S"), QStringLiteral("k")));
+    EXPECT_TRUE(QString::fromLatin1(huge) ==
+                big.GetString(QStringLiteral("S"), QStringLiteral("k")));
     EXPECT_EQ(5, Profile(Write("[S]\r\nk=5")).GetInt(QStringLiteral("S"), QStringLiteral("k"), 0));
 }
 
