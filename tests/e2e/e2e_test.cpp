@@ -6,6 +6,7 @@
 #include "core/platform/ansi.h"
 #include "core/settings/user_data.h"
 #include "support/file_size_limit.h"
+#include "support/print_qstring.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "ui/shell/command_rules.h"
 
 #include "core/resources/command_ids.h"
+#include "gui/level_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,34 @@ TEST(CommandRules, WithoutFilesOnlyTheAlwaysCommandsRun)
     EXPECT_FALSE(Enabled(12345, s));
 }
 
+// Commands on the open files need a file; commands on the rows need a visible row.
+TEST(CommandRules, OpenFileAgainstVisibleRows)
+{
+    struct Case {
+        const char* state;
+        int openFiles;
+        uint32_t loadedCalls;
+        uint32_t visibleCount;
+        bool onFiles;
+        bool onRows;
+    } const cases[] = {
+        {"no file", 0, 0, 0, false, false},
+        {"file open, rows shown", 1, 120, 120, true, true},
+        {"file open, every call filtered out", 1, 120, 0, true, false},
+        {"empty file open", 1, 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        CommandSnapshot s;
+        s.openFiles = c.openFiles;
+        s.loadedCalls = c.loadedCalls;
+        s.visibleCount = c.visibleCount;
+        for (const int id : {kCmdClose, kCmdReports, kCmdQuickReport})
+            EXPECT_EQ(c.onFiles, Enabled(id, s)) << id << ", " << c.state;
+        for (const int id : {kCmdSaveAs, kCmdExport, kCmdFind})
+            EXPECT_EQ(c.onRows, Enabled(id, s)) << id << ", " << c.state;
+    }
+}
+
 TEST(CommandRules, RefreshNeedsExactlyOneFile)
 {
     CommandSnapshot s = OneFileOpen();
@@ -58,19 +87,17 @@ TEST(CommandRules, RefreshNeedsExactlyOneFile)
 
 TEST(CommandRules, LevelsGateSavingExportPreferencesAndSettings)
 {
-    struct Case {
-        int id;
-        int highestLevel;  // enabled for this level and the ones above it
-    } const cases[] = {
-        {kCmdSaveAs, 2}, {kCmdExport, 2}, {kCmdPreferences, 1}, {kCmdSettings, 1},
-        {kCmdDatabaseLocation, 0}, {kCmdNewTranslation, 0},
-        {kCmdOpen, 3}, {kCmdFilterEditor, 3}, {kCmdFind, 3}, {kCmdReports, 3},
-    };
-    for (const Case& c : cases) {
+    // A right click on a selected call with a dialed number, every quick filter possible.
+    CommandSnapshot s = OneFileOpen();
+    s.rowsSelected = true;
+    s.currentCall = true;
+    s.currentHasDialedNumber = true;
+    s.quickFilters = ~0u;
+    for (const test::LevelCase& c : test::kLevelCases) {
         for (int level = 0; level <= 3; ++level) {
-            CommandSnapshot s = OneFileOpen();
             s.level = level;
-            EXPECT_EQ(level <= c.highestLevel, Enabled(c.id, s)) << c.id << " at level " << level;
+            EXPECT_EQ(level <= c.highestLevel, Enabled(c.id, s))
+                << c.id << " as " << test::kLevelNames[level];
         }
     }
 }

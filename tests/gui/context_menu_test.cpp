@@ -3,6 +3,7 @@
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "gui/gui_fixture.h"
+#include "gui/level_cases.h"
 #include "ui/calls_list/calls_list_context_menu.h"
 #include "ui/calls_list/calls_list_model.h"
 #include "ui/calls_list/calls_list_view.h"
@@ -189,28 +190,14 @@ TEST_F(GuiContextMenu, LevelsDecideWhichCommandsAreAvailable)
 {
     CMainFrame& f = OpenCalls();
     test::ListViewOf(f)->SelectOnly(0);
-    struct Case {
-        int id;
-        int highestLevel;  // enabled at this level and the ones with more rights
-        bool contextMenu;
-    } const cases[] = {
-        {kCmdDatabaseLocation, 0, false}, {kCmdNewTranslation, 0, false},
-        {kCmdPreferences, 1, false},      {kCmdSettings, 1, false},
-        {kCmdAddEditEmployee, 1, true},   {kCmdAddEditTrunk, 1, true},
-        {kCmdAddContact, 1, true},        {kCmdSaveAs, 2, false},
-        {kCmdExport, 2, false},           {kCmdHideSelectedRecords, 2, true},
-        {kCmdOpen, 3, false},             {kCmdFind, 3, false},
-        {kCmdReports, 3, false},          {kCmdFilterEditor, 3, false},
-        {kCmdDialNumber, 3, true},        {kCmdQuickFilterExtension, 3, true},
-    };
-    const char* names[] = {"Administrator", "Supervisor", "Manager", "Operator"};
     for (int level = 0; level <= 3; ++level) {
         SetLevel(f, level);
         RightClick(f, RowPoint(f, 0));
-        for (const Case& c : cases) {
+        for (const test::LevelCase& c : test::kLevelCases) {
             const bool enabled = c.contextMenu ? MenuEnabled(f, c.id)
                                                : f.Commands()->Action(c.id)->isEnabled();
-            EXPECT_EQ(level <= c.highestLevel, enabled) << c.id << " as " << names[level];
+            EXPECT_EQ(level <= c.highestLevel, enabled)
+                << c.id << " as " << test::kLevelNames[level];
         }
         CloseMenu(f);
     }

@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <set>
+
 namespace korvel {
 namespace {
 
@@ -57,6 +59,17 @@ void ClickHeader(CMainFrame& frame, int column)
 bool Enabled(CMainFrame& frame, int id)
 {
     return frame.Commands()->Action(id)->isEnabled();
+}
+
+// How many colours the list's viewport shows inside the rectangle: one where nothing is drawn.
+int ViewportColours(CallsListView* view, const QRect& area)
+{
+    const QImage image = view->viewport()->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
 }
 
 using GuiMainFrame = test::GuiTest;
@@ -131,7 +144,11 @@ TEST_F(GuiMainFrame, ALayoutOutOfRangeFallsBackToTheDefaults)
     ASSERT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", test::MakeFileCalls(5))}));
     EXPECT_EQ(14, test::ListModelOf(f)->columnCount());
     EXPECT_EQ(QStringLiteral("Date"), test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
-    test::ListViewOf(f)->grab();
+    // The first date is painted.
+    CallsListView* view = test::ListViewOf(f);
+    const QRect date = view->visualRect(test::ListModelOf(f)->index(0, 0)).adjusted(2, 2, -2, -2);
+    ASSERT_FALSE(date.isEmpty());
+    EXPECT_LT(1, ViewportColours(view, date));
 }
 
 TEST_F(GuiMainFrame, NoShownColumnsLeaveAnEmptyList)
@@ -142,7 +159,9 @@ TEST_F(GuiMainFrame, NoShownColumnsLeaveAnEmptyList)
     EXPECT_EQ(0, test::ListModelOf(f)->columnCount());
     EXPECT_EQ(5, test::ListModelOf(f)->rowCount());
     EXPECT_EQ(QStringLiteral("5 calls"), f.Panes()->PaneText(kStrPaneCallCount));
-    test::ListViewOf(f)->grab();
+    // Nothing is painted: no cell, no delimiter.
+    CallsListView* view = test::ListViewOf(f);
+    EXPECT_EQ(1, ViewportColours(view, view->viewport()->rect()));
 }
 
 TEST_F(GuiMainFrame, TitleNamesOneFileOrCountsSeveral)

@@ -1,7 +1,7 @@
 // Week start, day names, the derived date/time formats and the date arithmetic.
 #include "core/format/calendar.h"
 
-#include "print_qstring.h"
+#include "support/print_qstring.h"
 
 #include <gtest/gtest.h>
 

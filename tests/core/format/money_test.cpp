@@ -3,7 +3,7 @@
 #include "core/format/money.h"
 
 #include "core/platform/ansi.h"
-#include "print_qstring.h"
+#include "support/print_qstring.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "core/format/texts.h"
 
 #include "core/format/calendar.h"
-#include "print_qstring.h"
+#include "support/print_qstring.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "core/platform/profile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -93,8 +94,16 @@ TEST_F(DebugLogTest, LongMessagesAreCutAndUnopenableFilesSkipped)
     ASSERT_EQ(1, lines.size());
     EXPECT_EQ(22 + 259, lines[0].size());
 
-    DebugLogger nowhere(profile, dir_.filePath(QStringLiteral("missing/dir/debug.txt")));
+    // A missing folder is not made; the line is lost, the next one is written once it exists.
+    const QString later = dir_.filePath(QStringLiteral("missing/debug.txt"));
+    DebugLogger nowhere(profile, later);
     Log(nowhere, "dropped");
+    EXPECT_FALSE(QDir(dir_.path()).exists(QStringLiteral("missing")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("missing")));
+    Log(nowhere, "kept");
+    const QStringList kept = Lines(later);
+    ASSERT_EQ(1, kept.size());
+    EXPECT_TRUE(kept[0].endsWith(QStringLiteral(" - kept"))) << kept[0].toStdString();
 }
 
 }  // namespace

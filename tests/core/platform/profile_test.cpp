@@ -112,20 +112,33 @@ TEST_F(ProfileTest, AnyBytesReadWithoutHarm)
     QByteArray junk;
     for (int i = 0; i < 70000; ++i)
         junk.append(static_cast<char>((i * 7919) & 0xFF));
-    const QByteArray huge(10 * 1024 * 1024, 'x');
-    const QByteArray inputs[] = {
-        junk,
-        "[S]\nk=" + huge,
-        "[S]\nk=5",  // no trailing newline
-        "[S\nk=1\n=2\n[]\n]\n",
-        QByteArray("\0\0[S]\0\nk=\0\n", 12),
+    // A value as long as a profile may be (a larger profile is not read at all).
+    const QByteArray huge(kMaxProfileBytes - 16, 'x');
+    // What "k" of "[S]" reads as: its number (-7 when none), its text's length and the keys.
+    struct Case {
+        QByteArray bytes;
+        int number;
+        qsizetype length;
+        QStringList keys;
     };
-    for (const QByteArray& bytes : inputs) {
-        const Profile p(Write(bytes));
-        p.GetInt(QStringLiteral("S"), QStringLiteral("k"), 0);
-        p.GetString(QStringLiteral("S"), QStringLiteral("k"));
-        p.Keys(QStringLiteral("S"));
+    const QStringList justK{QStringLiteral("k")};
+    const Case cases[] = {
+        {junk, -7, 0, {}},
+        {"[S]\nk=" + huge, -7, huge.size(), justK},
+        {"[S]\nk=5", 5, 1, justK},  // no trailing newline
+        {"[S\nk=1\n=2\n[]\n]\n", -7, 0, {}},
+        {QByteArray("\0\0[S]\0\nk=\0\n", 12), -7, 0, {}},
+    };
+    for (const Case& c : cases) {
+        const Profile p(Write(c.bytes));
+        const std::string where = c.bytes.left(16).toHex().toStdString();
+        EXPECT_EQ(c.number, p.GetInt(QStringLiteral("S"), QStringLiteral("k"), -7)) << where;
+        EXPECT_EQ(c.length, p.GetString(QStringLiteral("S"), QStringLiteral("k")).size()) << where;
+        EXPECT_EQ(c.keys, p.Keys(QStringLiteral("S"))) << where;
     }
+    const Profile big(Write("[S]\nk=" + huge));
+    EXPECT_TRUE(QString::fromLatin1(huge) ==
+                big.GetString(QStringLiteral("S"), QStringLiteral("k")));
     EXPECT_EQ(5, Profile(Write("[S]\r\nk=5")).GetInt(QStringLiteral("S"), QStringLiteral("k"), 0));
 }
 

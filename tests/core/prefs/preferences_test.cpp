@@ -49,6 +49,24 @@ TEST_F(PreferencesTest, OutOfRangeFormsFallBackToDefaults)
     EXPECT_TRUE(p.rating.usaFormat);
 }
 
+TEST_F(PreferencesTest, DestinationFormsDefaultAndFallBack)
+{
+    struct Case {
+        const char* profile;
+        int longDistance, international, user;
+    } const cases[] = {
+        {"", kCityOnly, kCountryCity, kCountryCity},
+        {"[Prefs]\nDestLD=3\nDestIntl=-1\nDestUser=7\n", kCityOnly, kCountryCity, kCountryCity},
+        {"[Prefs]\nDestLD=0\nDestIntl=1\nDestUser=2\n", kCountryCity, kCountryOnly, kCityOnly},
+    };
+    for (const Case& c : cases) {
+        const Preferences p = LoadPreferences(Make(c.profile));
+        EXPECT_EQ(c.longDistance, p.destLongDistance) << c.profile;
+        EXPECT_EQ(c.international, p.destInternational) << c.profile;
+        EXPECT_EQ(c.user, p.destUser) << c.profile;
+    }
+}
+
 TEST_F(PreferencesTest, RoundTripsEveryValue)
 {
     Profile profile = Make("");

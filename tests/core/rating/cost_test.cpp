@@ -133,6 +133,22 @@ TEST(CalculateCost, Cases)
              c.duration = 61;
          },
          1.2},
+        {"an exact multiple of the rounding unit stays as it is",
+         [](CUserData& ud, CallRecord& c) {
+             Local(ud) = Block({Period(1.2)});
+             Local(ud).roundTo = 60;
+             c.duration = 120;
+         },
+         2.4},
+        {"an exact multiple after the initial time stays as it is",
+         [](CUserData& ud, CallRecord& c) {
+             Local(ud) = Block({Period(1.2)});
+             Local(ud).initialCharge = 0.5;
+             Local(ud).initialTime = 30;
+             Local(ud).roundTo = 60;
+             c.duration = 150;
+         },
+         2.9},
         {"initial charge and time",
          [](CUserData& ud, CallRecord& c) {
              Local(ud) = Block({Period(1.2)});
@@ -424,7 +440,9 @@ TEST(CalculateCost, IsHolidayAndSecondsUntil)
     EXPECT_TRUE(rater.IsHoliday(clock(2003, 12, 25)));
     EXPECT_TRUE(rater.IsHoliday(clock(1999, 12, 25)));
     EXPECT_TRUE(rater.IsHoliday(clock(2003, 4, 18)));
-    EXPECT_FALSE(rater.IsHoliday(clock(2004, 4, 17)));  // dated: that year only; a Saturday
+    // Dated: that year only, probed on weekdays of other years.
+    EXPECT_FALSE(rater.IsHoliday(clock(2002, 4, 18)));  // Thursday
+    EXPECT_FALSE(rater.IsHoliday(clock(2005, 4, 18)));  // Monday
     EXPECT_TRUE(rater.IsHoliday(clock(2003, 5, 4)));    // Sunday
     EXPECT_FALSE(rater.IsHoliday(clock(2003, 5, 5)));   // Monday
 

@@ -7,6 +7,7 @@
 #include "core/settings/ud_builder.h"
 #include "core/workspace/workspace.h"
 #include "support/call_file_writer.h"
+#include "support/print_qstring.h"
 #include "support/recording_notifier.h"
 
 #include <QDir>
@@ -18,8 +19,6 @@
 #include <cstring>
 
 #include <sys/stat.h>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace korvel {
 namespace {
@@ -244,6 +243,32 @@ TEST_F(ReportGeneratorTest, ThresholdsAndTotals)
                                         "<group field=\"department\"><record></record></group>"))));
     // No record element: nothing is counted.
     EXPECT_EQ(QStringLiteral("T=0"), Run(Report(QStringLiteral("<group field=\"ext\"></group>"))));
+}
+
+TEST_F(ReportGeneratorTest, HiddenGroupsPassNoCostOrDurationUp)
+{
+    // The report's count, duration and cost after groups by employee: Ann 120+60+20 s,
+    // Bob 30 s, Cid 600 s; local calls cost 0.10 a minute, the others nothing.
+    const QString totals = QStringLiteral(
+        R"(<report>%1<text>T=</text><var field="total"/><text>,</text>)"
+        R"(<var field="duration" modifier="raw"/><text>,</text>)"
+        R"(<var field="cost" modifier="raw"/></report>)");
+    struct Case {
+        const char* attrs;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "T=5,830,1.233333"},
+        {"min_total=\"2\"", "T=3,200,0.233333"},
+        {"min_duration=\"300\"", "T=1,600,1.000000"},
+        {"min_cost=\"1\"", "T=1,600,1.000000"},
+    };
+    for (const Case& c : cases) {
+        const QString group =
+            QStringLiteral(R"(<group field="employee" %1><record></record></group>)")
+                .arg(QString::fromLatin1(c.attrs));
+        EXPECT_EQ(QString::fromLatin1(c.expected), Run(totals.arg(group))) << c.attrs;
+    }
 }
 
 TEST_F(ReportGeneratorTest, RecordsFollowSortAttributeOrListOrder)

@@ -1,7 +1,6 @@
 #include "core/reports/task.h"
 
 #include "core/filter/call_filter.h"
-#include "core/platform/ansi.h"
 #include "core/platform/profile.h"
 #include "core/platform/progress.h"
 #include "core/resources/string_ids.h"
@@ -114,22 +113,32 @@ TEST_F(ProcessTaskTest, MonthlyFilesWinOverDailyFiles)
     Calls("2024_03_01.kvl", {MakeFileCall("5551234", 100, 1, At(3, 1), 60)});
     Calls("2024_03_02.kvl", {MakeFileCall("5551234", 100, 1, At(3, 2), 60)});
     Calls("2024_03_05.kvl", {MakeFileCall("5551234", 100, 1, At(3, 5), 60)});
+    Calls("2023_12_31.kvl", {MakeFileCall("5551234", 100, 1, At(3, 5), 60)});
     const QString folder = path(QStringLiteral("Calls/"));
-    const auto names = [](const QStringList& files) {
-        QStringList n;
-        for (const QString& f : files)
-            n << QFileInfo(f).fileName();
-        return n.join(u' ');
+    struct Case {
+        PackedDate from, to;
+        const char* files;
     };
-    EXPECT_EQ(QStringLiteral("2024_01.kvl 2024_02.kvl"),
-              names(FindTaskCallFiles(folder, {2024, 1, 15}, {2024, 2, 10})));
-    // The monthly file of February hides its daily file.
-    EXPECT_EQ(QStringLiteral("2024_02.kvl"),
-              names(FindTaskCallFiles(folder, {2024, 2, 3}, {2024, 2, 3})));
-    EXPECT_EQ(QStringLiteral("2024_03_01.kvl 2024_03_02.kvl"),
-              names(FindTaskCallFiles(folder, {2024, 3, 1}, {2024, 3, 4})));
-    EXPECT_EQ(QString(), names(FindTaskCallFiles(folder, {2024, 3, 4}, {2024, 3, 1})));
-    EXPECT_EQ(QString(), names(FindTaskCallFiles(folder, {2024, 4, 1}, {2024, 4, 30})));
+    const Case cases[] = {
+        {{2024, 1, 15}, {2024, 2, 10}, "2024_01.kvl 2024_02.kvl"},
+        // The monthly file of February hides its daily file.
+        {{2024, 2, 3}, {2024, 2, 3}, "2024_02.kvl"},
+        {{2024, 3, 1}, {2024, 3, 4}, "2024_03_01.kvl 2024_03_02.kvl"},
+        // The period's first and last days are both read.
+        {{2024, 3, 2}, {2024, 3, 5}, "2024_03_02.kvl 2024_03_05.kvl"},
+        {{2024, 3, 5}, {2024, 3, 5}, "2024_03_05.kvl"},
+        {{2023, 12, 30}, {2023, 12, 31}, "2023_12_31.kvl"},
+        {{2024, 3, 4}, {2024, 3, 1}, ""},
+        {{2024, 4, 1}, {2024, 4, 30}, ""},
+    };
+    for (const Case& c : cases) {
+        QStringList names;
+        for (const QString& f : FindTaskCallFiles(folder, c.from, c.to))
+            names << QFileInfo(f).fileName();
+        EXPECT_EQ(QString::fromLatin1(c.files), names.join(u' '))
+            << c.from.year << '-' << int(c.from.month) << '-' << int(c.from.day) << ".."
+            << int(c.to.month) << '-' << int(c.to.day);
+    }
 }
 
 TEST_F(ProcessTaskTest, PreviousMonthReadsItsFileAndStatesThePeriod)
@@ -195,13 +204,9 @@ TEST_F(ProcessTaskTest, NamedFilterIsAppliedAfterOpening)
 
 TEST_F(ProcessTaskTest, EmployeeTaskTakesTheFirstRecordsDepartment)
 {
-    const QString first = [&] {
-        for (const UDUser& u : ws_.UserData().users)
-            if (AnsiToQString(u.name) == QStringLiteral("Ann"))
-                return AnsiToQString(u.department);
-        return QString();
-    }();
-    EXPECT_EQ(first, TaskEmployeeDepartment(ws_.UserData(), QStringLiteral("Ann")));
+    // Ann of extension 100 is in Sales, Ann of extension 102 in Support.
+    EXPECT_EQ(QStringLiteral("Sales"),
+              TaskEmployeeDepartment(ws_.UserData(), QStringLiteral("Ann")));
     EXPECT_TRUE(TaskEmployeeDepartment(ws_.UserData(), QStringLiteral("Nobody")).isNull());
 
     Calls("2024_03.kvl", {MakeFileCall("5551234", 100, 1, At(3, 1), 60),

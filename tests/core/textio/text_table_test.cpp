@@ -6,6 +6,7 @@
 #include "core/textio/fake_text_table_dialogs.h"
 #include "core/textio/text_fields.h"
 #include "support/recording_notifier.h"
+#include "support/scoped_env.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace korvel {
@@ -155,7 +157,8 @@ TEST_F(TextTableTest, ExportShowsOptionsThenTheSaveDialogAndRemembersTheFile)
 
 TEST_F(TextTableTest, ImportChoosesTheFileBeforeTheOptions)
 {
-    qputenv("KORVEL_HOME", dir_.path().toLocal8Bit());
+    const QByteArray before = qgetenv("KORVEL_HOME");
+    auto home = std::make_optional<test::ScopedEnv>("KORVEL_HOME", QFile::encodeName(dir_.path()));
     WriteFile(Path("in.csv"), "a;b\n");
     test::FakeTextTableDialogs dialogs;
     dialogs.importPath = Path("in.csv");
@@ -188,6 +191,10 @@ TEST_F(TextTableTest, ImportChoosesTheFileBeforeTheOptions)
     EXPECT_FALSE(next.Prepare(2, 0, kSection, again));
     EXPECT_EQ(dialogs.importPath, again.startPath);
     EXPECT_EQ(QStringList{"import"}, again.steps);
+
+    // The tests after this one see the home they started with.
+    home.reset();
+    EXPECT_EQ(before, qgetenv("KORVEL_HOME"));
 }
 
 TEST_F(TextTableTest, CancelAndNoActiveFieldEndWithoutAMessage)

@@ -7,6 +7,7 @@
 #include "core/textio/fake_text_table_dialogs.h"
 #include "core/workspace/workspace.h"
 #include "support/call_file_writer.h"
+#include "support/print_qstring.h"
 #include "support/recording_notifier.h"
 #include "support/recording_progress.h"
 
@@ -36,6 +37,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Calls")));
+        test::UDBuilder b = Office();
+        ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
+        ws_.LoadState();
+        ASSERT_TRUE(ws_.LoadSettings());
+    }
+
+    static test::UDBuilder Office()
+    {
         test::UDBuilder b;
         b.Carrier(0, "Telco")
             .User(100, "", "Ann", "Sales")
@@ -43,9 +52,7 @@ protected:
             .Trunk(1, 0, "Main")
             .Prefix(0, "", 0);
         b.Data().carriers[0].localRate = test::MakeRate(0.10, 60);
-        ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
-        ws_.LoadState();
-        ASSERT_TRUE(ws_.LoadSettings());
+        return b;
     }
 
     void Open(std::vector<CallFileRecord> calls)
@@ -250,6 +257,45 @@ TEST_F(CallsExportTest, ExcelFriendlyFileQuotesAFormulaLikeCallerName)
     };
     ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
     EXPECT_EQ(QStringList{QStringLiteral("=2+3;100")}, ExportedLines());
+}
+
+TEST_F(CallsExportTest, ExcelFriendlyCostHasAPointWhateverTheCurrencysSeparator)
+{
+    // A currency of the settings' own that writes "1.234,50 EUR".
+    test::UDBuilder b = Office();
+    UDCurrency& euro = b.Data().header.mainCurrency;
+    std::strcpy(euro.symbol, "EUR");
+    std::strcpy(euro.decimalSymbol, ",");
+    std::strcpy(euro.groupSymbol, ".");
+    euro.symbolPosition = 3;
+    euro.decimals = 2;
+    euro.groupSize = 3;
+    b.Data().header.overrideLocale = 1;
+    ASSERT_EQ(0, b.Build().Exchange(true, dir_.filePath(QStringLiteral("korvel.dat"))));
+    ASSERT_TRUE(ws_.LoadSettings());
+    // 0.10 a minute: 0.20, 0.05 and 1234.50.
+    Open({MakeFileCall("5551234", 100, 1, At(1, 9), 120),
+          MakeFileCall("5552222", 101, 1, At(2, 10), 30),
+          MakeFileCall("5553333", 100, 1, At(3, 11), 740700)});
+    ASSERT_EQ(QStringLiteral("0,20 EUR"), ws_.CellText(0, kColCost));
+
+    dialogs_.exportPath = outPath_;
+    struct Case {
+        bool excel;
+        QStringList costs;
+    };
+    const Case cases[] = {
+        {true, {QStringLiteral("0.20"), QStringLiteral("0.05"), QStringLiteral("1234.50")}},
+        {false, {ws_.CellText(0, kColCost), ws_.CellText(1, kColCost), ws_.CellText(2, kColCost)}},
+    };
+    for (const Case& c : cases) {
+        dialogs_.edit = [&](TextTableOptions& o) {
+            o.excelFriendly = c.excel;
+            OnlyFields(o, {kColCost});
+        };
+        ASSERT_TRUE(ExportCalls(ws_, dialogs_, {}));
+        EXPECT_EQ(c.costs, ExportedLines()) << "Excel friendly: " << c.excel;
+    }
 }
 
 TEST_F(CallsExportTest, FixedWidthAlignsByTheColumnsAlignment)

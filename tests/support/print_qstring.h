@@ -1,5 +1,5 @@
 #pragma once
-// Lets failed expectations show QStrings as text.
+// Lets failed expectations and the parameters of parameterised tests show QStrings as text.
 #include <QString>
 #include <ostream>
 
