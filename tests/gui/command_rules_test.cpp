@@ -10,7 +10,7 @@ namespace {
 
 bool Enabled(int id, const CommandSnapshot& s)
 {
-    return EvaluateCommand(id, s).enabled;
+    return CommandRule(id, s).enabled;
 }
 
 CommandSnapshot OneFileOpen()
@@ -35,6 +35,23 @@ TEST(CommandRules, WithoutFilesOnlyTheAlwaysCommandsRun)
                          kCmdApplySavedFilterFirst})
         EXPECT_FALSE(Enabled(id, s)) << id;
     EXPECT_FALSE(Enabled(12345, s));
+}
+
+// A command with nothing to run yet is shown disabled whatever its rule says.
+TEST(CommandRules, ACommandWithoutItsDialogStaysDisabled)
+{
+    CommandSnapshot s = OneFileOpen();
+    s.translationsAvailable = true;
+    s.currentLanguage = 1;
+    s.currentCall = true;
+    s.currentHasDialedNumber = s.currentHasContact = s.currentHasProject = true;
+    s.rowsSelected = true;
+    for (const int id : {kCmdReports, kCmdQuickReport, kCmdSettings, kCmdFilterEditor, kCmdExport,
+                         kCmdFind}) {
+        EXPECT_TRUE(CommandRule(id, s).enabled) << id;
+        EXPECT_EQ(CommandBuilt(id), EvaluateCommand(id, s).enabled) << id;
+    }
+    EXPECT_TRUE(CommandBuilt(kCmdOpen));
 }
 
 // Commands on the open files need a file; commands on the rows need a visible row.
@@ -79,10 +96,10 @@ TEST(CommandRules, RefreshNeedsExactlyOneFile)
     // Auto refresh that runs can always be switched off, and shows its check mark.
     s.autoRefresh = true;
     EXPECT_TRUE(Enabled(kCmdAutoRefresh, s));
-    EXPECT_TRUE(EvaluateCommand(kCmdAutoRefresh, s).checked);
+    EXPECT_TRUE(CommandRule(kCmdAutoRefresh, s).checked);
     s.autoRefresh = false;
     s.openFiles = 1;
-    EXPECT_FALSE(EvaluateCommand(kCmdAutoRefresh, s).checked);
+    EXPECT_FALSE(CommandRule(kCmdAutoRefresh, s).checked);
 }
 
 TEST(CommandRules, LevelsGateSavingExportPreferencesAndSettings)
@@ -136,11 +153,11 @@ TEST(CommandRules, LoginAndTranslations)
     EXPECT_TRUE(Enabled(kCmdChangeLoginLevel, s));
 
     EXPECT_TRUE(Enabled(kCmdLanguageFirst + 3, s));
-    EXPECT_FALSE(EvaluateCommand(kCmdLanguageFirst, s).checked);
+    EXPECT_FALSE(CommandRule(kCmdLanguageFirst, s).checked);
     s.translationsAvailable = true;
     s.currentLanguage = 2;
-    EXPECT_TRUE(EvaluateCommand(kCmdLanguageFirst + 2, s).checked);
-    EXPECT_FALSE(EvaluateCommand(kCmdLanguageFirst, s).checked);
+    EXPECT_TRUE(CommandRule(kCmdLanguageFirst + 2, s).checked);
+    EXPECT_FALSE(CommandRule(kCmdLanguageFirst, s).checked);
     EXPECT_TRUE(Enabled(kCmdEditTranslation, s));
     s.currentLanguage = 0;
     EXPECT_FALSE(Enabled(kCmdEditTranslation, s));

@@ -7,6 +7,7 @@
 #include "ui/calls_list/calls_list_context_menu.h"
 #include "ui/calls_list/calls_list_model.h"
 #include "ui/calls_list/calls_list_view.h"
+#include "ui/shell/command_rules.h"
 #include "ui/shell/command_set.h"
 #include "ui/shell/status_panes.h"
 
@@ -77,7 +78,7 @@ TEST_F(GuiContextMenu, EnablingFollowsTheRowUnderTheMouse)
     for (const int id : {kCmdQuickFilterExtension, kCmdQuickFilterTrunk, kCmdQuickFilterEmployee,
                          kCmdQuickFilterCountry, kCmdAddEditEmployee, kCmdAddEditTrunk,
                          kCmdAddContact, kCmdDialNumber})
-        EXPECT_TRUE(MenuEnabled(f, id)) << id;
+        EXPECT_EQ(CommandBuilt(id), MenuEnabled(f, id)) << id;
     // No contact, no project, no hidden rows yet, links to projects off.
     for (const int id : {kCmdQuickFilterContact, kCmdQuickFilterProject, kCmdAddProject,
                          kCmdUndoFilter, kCmdClearFilter})
@@ -89,7 +90,7 @@ TEST_F(GuiContextMenu, EnablingFollowsTheRowUnderTheMouse)
     RightClick(f, RowPoint(f, 2));
     EXPECT_FALSE(MenuEnabled(f, kCmdDialNumber));
     EXPECT_FALSE(MenuEnabled(f, kCmdAddContact));
-    EXPECT_TRUE(MenuEnabled(f, kCmdAddEditEmployee));
+    EXPECT_EQ(CommandBuilt(kCmdAddEditEmployee), MenuEnabled(f, kCmdAddEditEmployee));
     CloseMenu(f);
     RightClick(f, RowPoint(f, 1));
     EXPECT_FALSE(MenuEnabled(f, kCmdQuickFilterEmployee));
@@ -196,7 +197,7 @@ TEST_F(GuiContextMenu, LevelsDecideWhichCommandsAreAvailable)
         for (const test::LevelCase& c : test::kLevelCases) {
             const bool enabled = c.contextMenu ? MenuEnabled(f, c.id)
                                                : f.Commands()->Action(c.id)->isEnabled();
-            EXPECT_EQ(level <= c.highestLevel, enabled)
+            EXPECT_EQ(level <= c.highestLevel && CommandBuilt(c.id), enabled)
                 << c.id << " as " << test::kLevelNames[level];
         }
         CloseMenu(f);

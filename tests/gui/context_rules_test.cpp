@@ -8,7 +8,7 @@ namespace {
 
 bool Enabled(int id, const CommandSnapshot& s)
 {
-    return EvaluateCommand(id, s).enabled;
+    return CommandRule(id, s).enabled;
 }
 
 // A Supervisor's right click on a call with a dialed number, an account code, no contact and

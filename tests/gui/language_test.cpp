@@ -6,6 +6,7 @@
 #include "core/resources/string_ids.h"
 #include "gui/gui_fixture.h"
 #include "ui/calls_list/calls_list_model.h"
+#include "ui/shell/command_rules.h"
 #include "ui/shell/command_set.h"
 
 #include <QAction>
@@ -57,7 +58,8 @@ TEST_F(GuiLanguages, TheLanguagePopupSwitchesMenusColumnsAndPrompts)
     EXPECT_EQ(QStringLiteral("Datum"), test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
     // Texts the translation lacks come from the base catalogue.
     EXPECT_EQ(QStringLiteral("&Close"), commands.Action(kCmdClose)->text());
-    EXPECT_TRUE(commands.Action(kCmdEditTranslation)->isEnabled());
+    EXPECT_EQ(CommandBuilt(kCmdEditTranslation),
+              commands.Action(kCmdEditTranslation)->isEnabled());
 
     commands.Action(kCmdLanguageFirst)->trigger();
     EXPECT_EQ(QStringLiteral("&File"), commands.TopMenu(0)->title());

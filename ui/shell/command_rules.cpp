@@ -4,7 +4,35 @@
 
 namespace korvel {
 
+namespace {
+
+// Commands whose dialogs are still to come: their rules stand, but until a command does
+// something it stays disabled.
+constexpr int kNotYetBuilt[] = {
+    kCmdReports,       kCmdQuickReport,  kCmdEditQuickReport, kCmdNewTranslation,
+    kCmdEditTranslation, kCmdFilterEditor, kCmdSettings,      kCmdAddEditEmployee,
+    kCmdAddEditTrunk,  kCmdAddContact,   kCmdAddProject,
+};
+
+}  // namespace
+
+bool CommandBuilt(int id)
+{
+    for (const int unbuilt : kNotYetBuilt)
+        if (id == unbuilt)
+            return false;
+    return true;
+}
+
 CommandState EvaluateCommand(int id, const CommandSnapshot& s)
+{
+    CommandState state = CommandRule(id, s);
+    if (!CommandBuilt(id))
+        state.enabled = false;
+    return state;
+}
+
+CommandState CommandRule(int id, const CommandSnapshot& s)
 {
     const bool anyOpen = s.openFiles > 0;
     const bool visible = s.visibleCount != 0;

@@ -39,8 +39,13 @@ struct CommandState {
     bool checked = false;
 };
 
-// Every command of menu 101, toolbar 101, the accelerators and the run-time popups.
+// Every command of menu 101, toolbar 101, the accelerators and the run-time popups, as the
+// window shows it: the command's rule, and disabled while the command has nothing to run.
 // Unknown ids are disabled.
 CommandState EvaluateCommand(int commandId, const CommandSnapshot& s);
+// The rule alone: when the command is enabled and checked once it is built.
+CommandState CommandRule(int commandId, const CommandSnapshot& s);
+// False for a command whose dialog is not built yet.
+bool CommandBuilt(int commandId);
 
 }  // namespace korvel
