@@ -1,5 +1,6 @@
 #include "core/workspace/workspace.h"
 
+#include "core/calls/call_loader.h"
 #include "core/filter/call_filter.h"
 #include "core/platform/profile.h"
 #include "core/platform/progress.h"
@@ -277,6 +278,83 @@ TEST(WorkspaceNetwork, TheChosenLocationIsWrittenForTheNextStart)
         Workspace nextStart(reread, home.path(), notifier, progress);
         nextStart.LoadState();
         EXPECT_EQ(c.dataNext, nextStart.DataFolder()) << c.what;
+    }
+}
+
+// What the list hears from the workspace.
+struct RecordingObserver : WorkspaceObserver {
+    void ListChanged() override { ++listChanged; }
+    void RowsAppended() override { ++rowsAppended; }
+    int listChanged = 0;
+    int rowsAppended = 0;
+};
+
+TEST_F(WorkspaceTest, RefreshSortsTheNewCallsIntoPlaceAndAddsThemUp)
+{
+    std::vector<CallFileRecord> calls = Month();
+    const QString path = CallFile("2024_03.kvl", calls);
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    ws_.ClickSortColumn(kColDuration);
+    RecordingObserver seen;
+    ws_.SetObserver(&seen);
+    const double costBefore = ws_.Store().totalCost;
+
+    // Durations 45 and 300 belong between the loaded 30, 60, 120 and 600.
+    calls.push_back(MakeFileCall("5553333", 100, 1, At(5, 8), 300));
+    calls.push_back(MakeFileCall("5554444", 101, 1, At(5, 9), 45));
+    CallFile("2024_03.kvl", calls);
+    EXPECT_EQ(kLoadOk, ws_.RefreshCalls(false));
+    ws_.SetObserver(nullptr);
+
+    ASSERT_EQ(6u, ws_.Store().visibleCount);
+    const int32_t expected[] = {30, 45, 60, 120, 300, 600};
+    for (uint32_t row = 0; row < 6; ++row)
+        EXPECT_EQ(expected[row], ws_.Store().Visible(row).duration) << row;
+    EXPECT_EQ(30 + 45 + 60 + 120 + 300 + 600, ws_.Store().totalDuration);
+    EXPECT_DOUBLE_EQ(costBefore + 0.5 + 0.075, ws_.Store().totalCost);
+    EXPECT_EQ(1, seen.rowsAppended);
+    EXPECT_EQ(0, seen.listChanged);
+    EXPECT_TRUE(notifier_.messages.empty());
+}
+
+// A manual refresh that cannot read the file says why and with which file; an automatic one
+// only stops refreshing.
+TEST_F(WorkspaceTest, ARefreshThatFailsIsReportedOnlyWhenAskedFor)
+{
+    struct Case {
+        const char* what;
+        bool removeFile;
+        int message;
+    };
+    const Case cases[] = {
+        {"file gone", true, kStrLoadResultBase + kLoadCannotOpen},
+        {"torn record", false, kStrLoadingFailedCorrupt},
+    };
+    for (const Case& c : cases) {
+        for (const bool automatic : {false, true}) {
+            notifier_.messages.clear();
+            const QString path = CallFile("2024_03.kvl", Month());
+            ASSERT_TRUE(ws_.OpenCallFiles({path}));
+            ASSERT_TRUE(ws_.AutoRefresh());
+            if (c.removeFile) {
+                ASSERT_TRUE(QFile::remove(path));
+            } else {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::Append));
+                f.write(QByteArray(10, '\0'));
+            }
+            EXPECT_NE(kLoadOk, ws_.RefreshCalls(automatic)) << c.what;
+            if (automatic) {
+                EXPECT_TRUE(notifier_.messages.empty()) << c.what;
+                EXPECT_FALSE(ws_.AutoRefresh()) << c.what;
+            } else {
+                ASSERT_EQ(1u, notifier_.messages.size()) << c.what;
+                EXPECT_EQ(c.message, notifier_.messages[0].id) << c.what;
+                EXPECT_EQ(QDir::toNativeSeparators(path), notifier_.messages[0].args.value(0))
+                    << c.what;
+            }
+            ws_.CloseCalls();
+        }
     }
 }
 
