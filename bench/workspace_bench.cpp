@@ -113,8 +113,7 @@ void BM_OpenAndRate(benchmark::State& state)
 void RunFilter(benchmark::State& state, const CallFilter& filter, Loaded& loaded)
 {
     for (auto _ : state) {
-        loaded.ws.MutableFilter().SetCurrent(filter);
-        loaded.ws.ApplyFilter(false);
+        loaded.ws.TakeEditedFilter(filter);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(loaded.ws.Store().count));
     state.counters["visible"] = loaded.ws.Store().visibleCount;

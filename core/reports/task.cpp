@@ -106,7 +106,7 @@ TaskResult ProcessTask(Workspace& ws, const QString& text, const TaskOptions& op
     }
     const TaskSpec& task = parsed.task;
     if (task.filterIndex >= 0)
-        ws.MutableFilter().SelectSavedFilter(task.filterIndex);
+        ws.SelectSavedFilter(task.filterIndex);
 
     const QString folder = task.callsFolder.isEmpty() ? DefaultCallsFolder(ws) : task.callsFolder;
     result.callFiles = FindTaskCallFiles(folder, task.from.date, task.to.date);
@@ -116,7 +116,7 @@ TaskResult ProcessTask(Workspace& ws, const QString& text, const TaskOptions& op
     }
     // Opening files selected the default filter again.
     if (task.filterIndex >= 0) {
-        ws.MutableFilter().SelectSavedFilter(task.filterIndex);
+        ws.SelectSavedFilter(task.filterIndex);
         ws.ApplyFilter(false);
     }
 
@@ -133,7 +133,7 @@ TaskResult ProcessTask(Workspace& ws, const QString& text, const TaskOptions& op
         if (!department.isNull())
             request.settings.group = department;
     }
-    ws.MutableFilter().SetPeriod(FilterPeriod{task.from, task.to});
+    ws.SetReportPeriod(FilterPeriod{task.from, task.to});
     request.period = ws.Filter().Period();
     request.outputName = task.out;
     if (!options.homeFolder.isEmpty())

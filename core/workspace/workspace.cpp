@@ -295,8 +295,23 @@ void Workspace::ClearFilter()
 
 void Workspace::ApplySavedFilter(int index)
 {
-    if (filter_.SelectSavedFilter(index))
+    if (SelectSavedFilter(index))
         ApplyFilter(true);
+}
+
+bool Workspace::SelectSavedFilter(int index)
+{
+    return filter_.SelectSavedFilter(index);
+}
+
+void Workspace::SetSavedFilters(std::vector<SavedFilter> list)
+{
+    filter_.SetSavedFilters(std::move(list));
+}
+
+void Workspace::SetReportPeriod(const FilterPeriod& period)
+{
+    filter_.SetPeriod(period);
 }
 
 void Workspace::ApplyQuickFilter(int commandId, int callIndex)

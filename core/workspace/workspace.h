@@ -112,6 +112,13 @@ public:
     void UndoFilter();
     void ClearFilter();
     void ApplySavedFilter(int index);
+    // The saved filter becomes the current one without being applied: calls loaded next are
+    // tested against it, ApplyFilter makes it effective. False for an index outside the list.
+    bool SelectSavedFilter(int index);
+    // The filter editor's list after OK (saving it is the caller's).
+    void SetSavedFilters(std::vector<SavedFilter> list);
+    // The period a report states, when a task gives its own instead of the filter's.
+    void SetReportPeriod(const FilterPeriod& period);
     // Quick filter on the call behind a visible row (commands 10010..10020).
     void ApplyQuickFilter(int commandId, int callIndex);
     // The filter editor's result: applied with history when calls are loaded, else dropped.
@@ -136,7 +143,6 @@ public:
     CUserData& MutableUserData() { return userData_; }
     const CallRater& Rater() const { return rater_; }
     const FilterState& Filter() const { return filter_; }
-    FilterState& MutableFilter() { return filter_; }
     const SortKeys& Sort() const { return sort_; }
     ColumnLayout& Columns() { return columns_; }
     const ColumnLayout& Columns() const { return columns_; }
