@@ -122,11 +122,15 @@ bool Workspace::SaveSettings()
 
 void Workspace::SettingsChanged()
 {
-    ClearCallsList();
+    // Emptied first: the rebuilt look-ups no longer fit the calls' rating.
+    Emit(&WorkspaceObserver::ListAboutToChange);
+    store_.ClearVisible();
     userData_.Rebuild();
     rater_.Rebuild();
     SaveSettings();
-    RebuildCallsList(true);
+    RefillVisibleSet(true);
+    Emit(&WorkspaceObserver::ListChanged);
+    Emit(&WorkspaceObserver::TotalsChanged);
 }
 
 void Workspace::SetNetworkInstall(bool on, const QString& path)
@@ -137,10 +141,19 @@ void Workspace::SetNetworkInstall(bool on, const QString& path)
 
 void Workspace::SetPreferences(const Preferences& prefs)
 {
-    ClearCallsList();
+    Emit(&WorkspaceObserver::ListAboutToChange);
+    store_.ClearVisible();
     prefs_ = prefs;
     SavePreferences(profile_, prefs_);
-    RebuildCallsList(true);
+    RefillVisibleSet(true);
+    Emit(&WorkspaceObserver::ListChanged);
+    Emit(&WorkspaceObserver::TotalsChanged);
+}
+
+void Workspace::SetShownColumns(const ColumnLayout& chosen)
+{
+    columns_.shown = chosen.shown;
+    std::copy(std::begin(chosen.order), std::end(chosen.order), std::begin(columns_.order));
 }
 
 void Workspace::SetReportTexts(const ReportTexts& texts)
@@ -192,6 +205,18 @@ void Workspace::RebuildVisible(bool rerate)
     }
 }
 
+void Workspace::RefillVisibleSet(bool rerate)
+{
+    if (store_.count == 0) {
+        store_.ClearVisible();
+        return;
+    }
+    progress_.Begin(kStrProgressLoading, static_cast<int>(store_.count));
+    RebuildVisible(rerate);
+    progress_.End();
+    SortVisibleSet(store_, 0, sort_, collator_);
+}
+
 void Workspace::RebuildCallsList(bool rerate)
 {
     if (store_.count == 0) {
@@ -199,10 +224,7 @@ void Workspace::RebuildCallsList(bool rerate)
         return;
     }
     Emit(&WorkspaceObserver::ListAboutToChange);
-    progress_.Begin(kStrProgressLoading, static_cast<int>(store_.count));
-    RebuildVisible(rerate);
-    progress_.End();
-    SortVisibleSet(store_, 0, sort_, collator_);
+    RefillVisibleSet(rerate);
     Emit(&WorkspaceObserver::ListChanged);
     Emit(&WorkspaceObserver::TotalsChanged);
 }
@@ -271,26 +293,20 @@ SelectionSums Workspace::SumRows(std::span<const uint32_t> rows) const
 
 void Workspace::ApplyFilter(bool pushHistory)
 {
-    if (filter_.ApplyFilter(pushHistory, CallsLoaded(), Loaded())) {
-        ClearCallsList();
+    if (filter_.ApplyFilter(pushHistory, CallsLoaded(), Loaded()))
         RebuildCallsList(false);
-    }
 }
 
 void Workspace::UndoFilter()
 {
-    if (filter_.UndoFilter(CallsLoaded(), Loaded())) {
-        ClearCallsList();
+    if (filter_.UndoFilter(CallsLoaded(), Loaded()))
         RebuildCallsList(false);
-    }
 }
 
 void Workspace::ClearFilter()
 {
-    if (filter_.ClearFilter(CallsLoaded(), Loaded())) {
-        ClearCallsList();
+    if (filter_.ClearFilter(CallsLoaded(), Loaded()))
         RebuildCallsList(false);
-    }
 }
 
 void Workspace::ApplySavedFilter(int index)

@@ -147,8 +147,11 @@ public:
     ColumnLayout& Columns() { return columns_; }
     const ColumnLayout& Columns() const { return columns_; }
     const Preferences& Prefs() const { return prefs_; }
-    // New preferences: saved and every call re-rated.
+    // New preferences: saved and every call re-rated, one list change (also without calls, so
+    // the view takes up columns and colours).
     void SetPreferences(const Preferences& prefs);
+    // Which columns show and in which order; the view takes them up at the next list change.
+    void SetShownColumns(const ColumnLayout& chosen);
     const ReportTexts& Reports() const { return reportTexts_; }
     void SetReportTexts(const ReportTexts& texts);
     const CallTexts& Texts() const { return callTexts_; }
@@ -167,6 +170,8 @@ private:
     LoadedDates Loaded() const;
     void ResortAll();
     void RebuildVisible(bool rerate);
+    // The visible set built anew from every loaded call, sorted; no notification.
+    void RefillVisibleSet(bool rerate);
     void Emit(void (WorkspaceObserver::*event)());
 
     Profile& profile_;

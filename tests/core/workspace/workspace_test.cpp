@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -132,6 +134,60 @@ TEST_F(WorkspaceTest, FiltersHideAndUndo)
     EXPECT_TRUE(ws_.Filter().CanUndoFilter());
     ws_.UndoFilter();
     EXPECT_EQ(4u, ws_.Store().visibleCount);
+}
+
+// A view resets its rows and looks for the focused call once per list change: an operation
+// that announced two changes would do both twice.
+class ListChanges : public WorkspaceObserver {
+public:
+    void ListAboutToChange() override { ++aboutToChange; }
+    void ListChanged() override { ++changed; }
+    int aboutToChange = 0;
+    int changed = 0;
+};
+
+TEST_F(WorkspaceTest, EveryOperationAnnouncesOneListChange)
+{
+    ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
+    CallFilter incomingOnly;
+    ResetFilter(incomingOnly);
+    incomingOnly.outgoing = 0;
+    std::vector<SavedFilter> saved(1);
+    saved[0].filter = incomingOnly;
+    ws_.SetSavedFilters(saved);
+    const uint32_t firstRow[] = {0};
+
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"edited filter", [&] { ws_.TakeEditedFilter(incomingOnly); }},
+        {"undo", [&] { ws_.UndoFilter(); }},
+        {"saved filter", [&] { ws_.ApplySavedFilter(0); }},
+        {"clear", [&] { ws_.ClearFilter(); }},
+        {"quick filter", [&] { ws_.ApplyQuickFilter(kCmdQuickFilterExtension, 0); }},
+        {"hide", [&] { ws_.HideRows(firstRow); }},
+        {"preferences", [&] { ws_.SetPreferences(ws_.Prefs()); }},
+        {"settings", [&] { ws_.SettingsChanged(); }},
+        {"rebuild", [&] { ws_.RebuildCallsList(true); }},
+        {"sort", [&] { ws_.ClickSortColumn(kColCost); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        ListChanges changes;
+        ws_.SetObserver(&changes);
+        operation();
+        ws_.SetObserver(nullptr);
+        EXPECT_EQ(1, changes.aboutToChange) << name;
+        EXPECT_EQ(1, changes.changed) << name;
+    }
+    EXPECT_GT(ws_.Store().visibleCount, 0u);
+}
+
+TEST_F(WorkspaceTest, PreferencesWithoutCallsStillChangeTheListOnce)
+{
+    ListChanges changes;
+    ws_.SetObserver(&changes);
+    ws_.SetPreferences(ws_.Prefs());
+    ws_.SetObserver(nullptr);
+    EXPECT_EQ(1, changes.aboutToChange);
+    EXPECT_EQ(1, changes.changed);
 }
 
 TEST_F(WorkspaceTest, RerateGivesWhatLoadingGave)
