@@ -252,23 +252,8 @@ void Workspace::HideRows(std::span<const uint32_t> rows)
 {
     if (rows.empty())
         return;
-    std::vector<uint8_t> hide(store_.visibleCount);
-    for (const uint32_t r : rows)
-        if (r < store_.visibleCount)
-            hide[r] = 1;
     Emit(&WorkspaceObserver::ListAboutToChange);
-    uint32_t kept = 0;
-    for (uint32_t r = 0; r < store_.visibleCount; ++r) {
-        if (hide[r]) {
-            const CallRecord& c = store_.Visible(r);
-            store_.totalDuration = static_cast<int32_t>(static_cast<uint32_t>(store_.totalDuration) -
-                                                        static_cast<uint32_t>(c.duration));
-            store_.totalCost -= c.cost;
-        } else {
-            store_.visible[kept++] = store_.visible[r];
-        }
-    }
-    store_.visibleCount = kept;
+    store_.HideRows(rows);
     filter_.MarkRecordsHidden();
     Emit(&WorkspaceObserver::ListChanged);
     Emit(&WorkspaceObserver::TotalsChanged);

@@ -1,6 +1,7 @@
 #include "core/workspace/workspace.h"
 
 #include "core/filter/call_filter.h"
+#include "core/format/calendar.h"
 #include "core/platform/profile.h"
 #include "core/platform/progress.h"
 #include "core/resources/command_ids.h"
@@ -188,6 +189,66 @@ TEST_F(WorkspaceTest, PreferencesWithoutCallsStillChangeTheListOnce)
     ws_.SetObserver(nullptr);
     EXPECT_EQ(1, changes.aboutToChange);
     EXPECT_EQ(1, changes.changed);
+}
+
+// The store's counts, totals and dates against a count made again from the calls.
+void ExpectStoreAgreesWithARecount(const CallStore& store, const char* after)
+{
+    ASSERT_LE(store.visibleCount, store.count) << after;
+    std::vector<uint8_t> seen(store.count);
+    uint32_t duration = 0;
+    double cost = 0;
+    for (uint32_t r = 0; r < store.visibleCount; ++r) {
+        ASSERT_LT(store.visible[r], store.count) << after;
+        EXPECT_EQ(0, seen[store.visible[r]]++) << after << ": a call shown twice";
+        duration += static_cast<uint32_t>(store.Visible(r).duration);
+        cost += store.Visible(r).cost;
+    }
+    EXPECT_EQ(static_cast<int32_t>(duration), store.totalDuration) << after;
+    EXPECT_NEAR(cost, store.totalCost, 1e-9) << after;
+    for (uint32_t i = 0; i < store.count; ++i) {
+        EXPECT_LE(CompareDate(store.earliest, store.calls[i].start.date), 0) << after;
+        EXPECT_GE(CompareDate(store.latest, store.calls[i].start.date), 0) << after;
+    }
+}
+
+TEST_F(WorkspaceTest, CountsAndTotalsAlwaysEqualARecount)
+{
+    std::vector<CallFileRecord> calls = Month();
+    const QString path = CallFile("2024_03.kvl", calls);
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    ExpectStoreAgreesWithARecount(ws_.Store(), "open");
+
+    calls.push_back(MakeFileCall("0049301111", 100, 1, At(5, 8), 90));
+    calls.push_back(MakeFileCall("5552222", 101, 1, At(6, 8), 45, 1));
+    CallFile("2024_03.kvl", calls);
+    ws_.RefreshCalls(false);
+    EXPECT_EQ(6u, ws_.Store().count);
+    ExpectStoreAgreesWithARecount(ws_.Store(), "refresh");
+
+    const uint32_t rows[] = {4, 1, 1, 99};
+    ws_.HideRows(rows);
+    EXPECT_EQ(4u, ws_.Store().visibleCount);
+    ExpectStoreAgreesWithARecount(ws_.Store(), "hide");
+
+    CallFilter outgoingOnly;
+    ResetFilter(outgoingOnly);
+    outgoingOnly.incoming = 0;
+    ws_.TakeEditedFilter(outgoingOnly);
+    EXPECT_EQ(4u, ws_.Store().visibleCount);
+    ExpectStoreAgreesWithARecount(ws_.Store(), "filter");
+
+    // Shorter than what was read: everything is read again from the start.
+    calls.erase(calls.begin(), calls.begin() + 3);
+    CallFile("2024_03.kvl", calls);
+    ws_.RefreshCalls(false);
+    EXPECT_EQ(3u, ws_.Store().count);
+    ExpectStoreAgreesWithARecount(ws_.Store(), "shorter file");
+    EXPECT_EQ(0, CompareDate(PackedDate{2024, 3, 4}, ws_.Store().earliest));
+
+    ws_.ClearFilter();
+    ExpectStoreAgreesWithARecount(ws_.Store(), "clear");
+    EXPECT_EQ(3u, ws_.Store().visibleCount);
 }
 
 TEST_F(WorkspaceTest, RerateGivesWhatLoadingGave)
