@@ -28,6 +28,26 @@ void PackDigit(uint8_t* packed, int index, uint8_t digit)
 
 }  // namespace
 
+void ShownDialedNumber(const CallRecord& call, char (&shown)[32])
+{
+    if (call.dialedDashes == 0) {
+        std::memcpy(shown, call.dialedNumber, sizeof shown);
+        shown[kShownNumberCapacity] = 0;
+        return;
+    }
+    std::memset(shown, 0, sizeof shown);
+    int out = 0;
+    for (int i = 0; i < kShownNumberCapacity && call.dialedNumber[i] != 0; ++i) {
+        if ((call.dialedDashes >> i) & 1u)
+            shown[out++] = '-';
+        if (out == kShownNumberCapacity)
+            break;
+        shown[out++] = call.dialedNumber[i];
+        if (out == kShownNumberCapacity)
+            break;
+    }
+}
+
 void DecodeCallRecord(const CallFileRecord& file, CallRecord& call)
 {
     std::memset(&call, 0, sizeof call);

@@ -49,7 +49,13 @@ int CompareByType(const CallRecord& a, const CallRecord& b, int type, const QCol
     case kColTime: return Sign((a.start.hour * 60 + a.start.minute) -
                                (b.start.hour * 60 + b.start.minute));
     case kColExt: return Sign(int64_t{a.extension} - int64_t{b.extension});
-    case kColDialedNumber: return CompareBytes(a.dialedNumber, b.dialedNumber, 32);
+    case kColDialedNumber: {
+        char shownA[32];
+        char shownB[32];
+        ShownDialedNumber(a, shownA);
+        ShownDialedNumber(b, shownB);
+        return CompareBytes(shownA, shownB, 32);
+    }
     case kColDestination: return Sign(DestinationKey(a) - DestinationKey(b));
     case kColDuration: return Sign(int64_t{a.duration} - b.duration);
     case kColCost: return Sign(static_cast<int64_t>((a.cost - b.cost) * 100.0));
@@ -215,7 +221,11 @@ private:
 WordKey TypeWords(const CallRecord& c, int type, const PartyRanks* ranks)
 {
     switch (type) {
-    case kColDialedNumber: return TextWords(c.dialedNumber, sizeof c.dialedNumber);
+    case kColDialedNumber: {
+        char shown[32];
+        ShownDialedNumber(c, shown);
+        return TextWords(shown, sizeof shown);
+    }
     case kColAcc: return TextWords(c.accountCode, sizeof c.accountCode);
     case kColContact:
         return {{static_cast<uint64_t>(static_cast<int64_t>(c.contact) + 1),
@@ -257,7 +267,11 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
         }
     });
     auto tail = [&](uint32_t a, uint32_t b, bool descending) {
-        const int r = std::strncmp(calls[a].dialedNumber + 16, calls[b].dialedNumber + 16, 16);
+        char shownA[32];
+        char shownB[32];
+        ShownDialedNumber(calls[a], shownA);
+        ShownDialedNumber(calls[b], shownB);
+        const int r = std::strncmp(shownA + 16, shownB + 16, 16);
         return descending ? -r : r;
     };
     ParallelSort(keyed, [&](const Keyed& x, const Keyed& y) {

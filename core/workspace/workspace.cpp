@@ -187,12 +187,8 @@ void Workspace::RebuildVisible(bool rerate)
     const Processor processor(*this);
     ParallelFor(n, 4096, [&](std::size_t b, std::size_t e) {
         for (std::size_t i = b; i < e; ++i) {
-            if (rerate) {
-                CallFileRecord stored;
-                EncodeCallRecord(calls[i], stored);
-                DecodeCallRecord(stored, calls[i]);
+            if (rerate)
                 processor.Rate(calls[i]);
-            }
             accepted[i] = processor.Accept(calls[i]) ? 1 : 0;
         }
     });

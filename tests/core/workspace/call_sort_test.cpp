@@ -108,6 +108,29 @@ TEST_F(SortVisibleSetTest, AFewAppendedRowsAreInsertedIntoPlace)
     EXPECT_EQ(540u, store_.visibleCount);
 }
 
+// The dashes of rating count: "0-312" comes before "0299" as the list shows them, although
+// the numbers as dialed sort the other way.
+TEST_F(SortVisibleSetTest, TheDialedNumberSortsAsShownWithItsDashes)
+{
+    store_.Reserve(3);
+    const struct {
+        const char* dialed;
+        uint32_t dashes;
+    } numbers[] = {{"0299", 0}, {"0312", 1u << 1}, {"03123456789012345678", 1u << 1}};
+    for (const auto& n : numbers) {
+        CallRecord c = Call(2024, 1, 1, 9, 0, 100, 60, 1.0);
+        std::strcpy(c.dialedNumber, n.dialed);
+        c.dialedDashes = n.dashes;
+        store_.calls[store_.count] = c;
+        store_.Show(store_.count++);
+    }
+    const SortKeys keys{{kColDialedNumber, false}, {kColDate, false}};
+    SortVisibleSet(store_, 0, keys, collator_);
+    EXPECT_EQ((std::vector<uint32_t>{1, 2, 0}),
+              std::vector<uint32_t>(store_.visible.data(), store_.visible.data() + 3));
+    ExpectOrdered(keys);
+}
+
 TEST(GroupChanged, DelimitersFollowThePrimaryKey)
 {
     CUserData ud;

@@ -263,6 +263,24 @@ TEST_F(WorkspaceTest, RerateGivesWhatLoadingGave)
     EXPECT_EQ(number, ws_.CellText(1, kColDialedNumber));
 }
 
+TEST_F(WorkspaceTest, RatingAgainStartsFromTheNumberAsDialed)
+{
+    ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
+    Preferences prefs = ws_.Prefs();
+    prefs.rating.dashToll = true;
+    prefs.rating.dashCode = true;
+    ws_.SetPreferences(prefs);
+    EXPECT_EQ(QStringLiteral("00-49-301234"), ws_.CellText(1, kColDialedNumber));
+    ws_.SetPreferences(prefs);
+    EXPECT_EQ(QStringLiteral("00-49-301234"), ws_.CellText(1, kColDialedNumber));
+
+    prefs.rating.dashToll = false;
+    prefs.rating.dashCode = false;
+    ws_.SetPreferences(prefs);
+    EXPECT_EQ(QStringLiteral("0049301234"), ws_.CellText(1, kColDialedNumber));
+    EXPECT_STREQ("0049301234", ws_.Store().Visible(1).dialedNumber);
+}
+
 TEST_F(WorkspaceTest, StatusPanesShowTheSelectionInParentheses)
 {
     ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
