@@ -23,7 +23,7 @@ uint32_t DashPositions(const char (&shown)[32])
 {
     uint32_t dashes = 0;
     int dialed = 0;
-    for (int i = 0; i < kDialedNumberCapacity && shown[i] != 0; ++i) {
+    for (int i = 0; i < kShownNumberCapacity && shown[i] != 0; ++i) {
         if (shown[i] == '-')
             dashes |= 1u << dialed;
         else
