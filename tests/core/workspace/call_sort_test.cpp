@@ -59,7 +59,7 @@ protected:
             std::snprintf(c.dialedNumber, sizeof c.dialedNumber, "0%u", static_cast<unsigned>(rng() % 50));
             std::snprintf(c.partyName, sizeof c.partyName, "p%u", static_cast<unsigned>(rng() % 7));
             store_.calls[store_.count] = c;
-            store_.Show(store_.count++);
+            store_.AppendCall(true);
         }
     }
     void ExpectOrdered(const SortKeys& keys)
@@ -122,7 +122,7 @@ TEST_F(SortVisibleSetTest, TheDialedNumberSortsAsShownWithItsDashes)
         std::strcpy(c.dialedNumber, n.dialed);
         c.dialedDashes = n.dashes;
         store_.calls[store_.count] = c;
-        store_.Show(store_.count++);
+        store_.AppendCall(true);
     }
     const SortKeys keys{{kColDialedNumber, false}, {kColDate, false}};
     SortVisibleSet(store_, 0, keys, collator_);
