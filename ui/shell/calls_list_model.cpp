@@ -137,6 +137,9 @@ void CallsListModel::Reset()
 
 void CallsListModel::RowsAppended()
 {
+    // The reset under way reads every row anyway.
+    if (resetting_)
+        return;
     const int now = static_cast<int>(std::min<uint32_t>(ws_.Store().visibleCount, INT32_MAX));
     if (now < rows_) {
         Reset();
