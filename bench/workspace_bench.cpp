@@ -166,6 +166,12 @@ void BM_SortDestination(benchmark::State& state)
     RunSort(state, SortKeys{{kColDestination, false}, {kColDate, false}});
 }
 
+// The shown number, dashes included, is built for every key and every tie.
+void BM_SortDialedNumber(benchmark::State& state)
+{
+    RunSort(state, SortKeys{{kColDialedNumber, false}, {kColDate, false}});
+}
+
 void BM_Rerate(benchmark::State& state)
 {
     Loaded loaded(1000000);
@@ -198,6 +204,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("SortVisibleSet/date_ext", BM_SortDateThenExt)
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("SortVisibleSet/destination", BM_SortDestination)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("SortVisibleSet/dialed_number", BM_SortDialedNumber)
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("Rerate", BM_Rerate)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::Initialize(&argc, argv);
