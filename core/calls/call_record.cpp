@@ -1,6 +1,7 @@
 #include "core/calls/call_record.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace korvel {
@@ -30,22 +31,31 @@ void PackDigit(uint8_t* packed, int index, uint8_t digit)
 
 void ShownDialedNumber(const CallRecord& call, char (&shown)[32])
 {
+    const char* const number = call.dialedNumber;
     if (call.dialedDashes == 0) {
-        std::memcpy(shown, call.dialedNumber, sizeof shown);
+        std::memcpy(shown, number, sizeof shown);
         shown[kShownNumberCapacity] = 0;
         return;
     }
     std::memset(shown, 0, sizeof shown);
+    const int length = static_cast<int>(strnlen(number, kShownNumberCapacity));
+    // Sorting builds this for every call: whole runs between the dashes are copied at once.
     int out = 0;
-    for (int i = 0; i < kShownNumberCapacity && call.dialedNumber[i] != 0; ++i) {
-        if ((call.dialedDashes >> i) & 1u)
-            shown[out++] = '-';
-        if (out == kShownNumberCapacity)
+    int from = 0;
+    for (uint32_t dashes = call.dialedDashes; dashes != 0; dashes &= dashes - 1) {
+        const int at = std::countr_zero(dashes);
+        if (at >= length)
             break;
-        shown[out++] = call.dialedNumber[i];
+        const int run = std::min(at - from, kShownNumberCapacity - out);
+        std::memcpy(shown + out, number + from, static_cast<std::size_t>(run));
+        out += run;
+        from = at;
         if (out == kShownNumberCapacity)
-            break;
+            return;
+        shown[out++] = '-';
     }
+    std::memcpy(shown + out, number + from,
+                static_cast<std::size_t>(std::min(length - from, kShownNumberCapacity - out)));
 }
 
 void DecodeCallRecord(const CallFileRecord& file, CallRecord& call)

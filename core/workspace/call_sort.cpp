@@ -248,8 +248,10 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
 
     struct Keyed {
         WordKey k1, k2;
+        WordKey tail;  // bytes 16..31 of the shown number when a key is the dialed number
         uint32_t row;
     };
+    const bool dialedKey = p == kColDialedNumber || (useSecondary && s == kColDialedNumber);
     std::vector<Keyed> keyed(n);
     auto words = [&](const CallRecord& c, int type, bool descending) {
         WordKey k = TypeWords(c, type, ranks.get());
@@ -263,29 +265,32 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
             const CallRecord& c = calls[rows[i]];
             keyed[i].k1 = words(c, p, keys.primary.descending);
             keyed[i].k2 = useSecondary ? words(c, s, keys.secondary.descending) : WordKey{};
+            if (dialedKey) {
+                char shown[32];
+                ShownDialedNumber(c, shown);
+                keyed[i].tail = TextWords(shown + 16, 16);
+            }
             keyed[i].row = rows[i];
         }
     });
-    auto tail = [&](uint32_t a, uint32_t b, bool descending) {
-        char shownA[32];
-        char shownB[32];
-        ShownDialedNumber(calls[a], shownA);
-        ShownDialedNumber(calls[b], shownB);
-        const int r = std::strncmp(shownA + 16, shownB + 16, 16);
-        return descending ? -r : r;
+    auto tail = [](const Keyed& x, const Keyed& y, bool descending) {
+        for (int i = 0; i < 2; ++i)
+            if (x.tail.w[i] != y.tail.w[i])
+                return (x.tail.w[i] < y.tail.w[i]) != descending ? -1 : 1;
+        return 0;
     };
     ParallelSort(keyed, [&](const Keyed& x, const Keyed& y) {
         for (int i = 0; i < 2; ++i)
             if (x.k1.w[i] != y.k1.w[i])
                 return x.k1.w[i] < y.k1.w[i];
         if (p == kColDialedNumber)
-            if (const int r = tail(x.row, y.row, keys.primary.descending))
+            if (const int r = tail(x, y, keys.primary.descending))
                 return r < 0;
         for (int i = 0; i < 2; ++i)
             if (x.k2.w[i] != y.k2.w[i])
                 return x.k2.w[i] < y.k2.w[i];
         if (useSecondary && s == kColDialedNumber)
-            return tail(x.row, y.row, keys.secondary.descending) < 0;
+            return tail(x, y, keys.secondary.descending) < 0;
         return false;
     });
     for (uint32_t i = 0; i < n; ++i)

@@ -112,11 +112,17 @@ TEST_F(SortVisibleSetTest, AFewAppendedRowsAreInsertedIntoPlace)
 // the numbers as dialed sort the other way.
 TEST_F(SortVisibleSetTest, TheDialedNumberSortsAsShownWithItsDashes)
 {
-    store_.Reserve(3);
     const struct {
         const char* dialed;
         uint32_t dashes;
-    } numbers[] = {{"0299", 0}, {"0312", 1u << 1}, {"03123456789012345678", 1u << 1}};
+    } numbers[] = {
+        {"0299", 0},
+        {"0312", 1u << 1},
+        // Alike in the first 16 characters shown; the rest decides.
+        {"031234567890123456", 1u << 1},
+        {"031234567890123455", 1u << 1},
+    };
+    store_.Reserve(4);
     for (const auto& n : numbers) {
         CallRecord c = Call(2024, 1, 1, 9, 0, 100, 60, 1.0);
         std::strcpy(c.dialedNumber, n.dialed);
@@ -124,10 +130,17 @@ TEST_F(SortVisibleSetTest, TheDialedNumberSortsAsShownWithItsDashes)
         store_.calls[store_.count] = c;
         store_.AppendCall(true);
     }
-    const SortKeys keys{{kColDialedNumber, false}, {kColDate, false}};
+    const auto order = [&] {
+        return std::vector<uint32_t>(store_.visible.data(), store_.visible.data() + 4);
+    };
+    SortKeys keys{{kColDialedNumber, false}, {kColDate, false}};
     SortVisibleSet(store_, 0, keys, collator_);
-    EXPECT_EQ((std::vector<uint32_t>{1, 2, 0}),
-              std::vector<uint32_t>(store_.visible.data(), store_.visible.data() + 3));
+    EXPECT_EQ((std::vector<uint32_t>{1, 3, 2, 0}), order());
+    ExpectOrdered(keys);
+
+    keys.primary.descending = true;
+    SortVisibleSet(store_, 0, keys, collator_);
+    EXPECT_EQ((std::vector<uint32_t>{0, 2, 3, 1}), order());
     ExpectOrdered(keys);
 }
 
