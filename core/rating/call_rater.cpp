@@ -3,6 +3,7 @@
 
 #include "core/rating/dialed_number.h"
 
+#include <bit>
 #include <cstring>
 
 namespace korvel {
@@ -63,11 +64,10 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
     call.cost = 0;
     call.isLocal = 0;
     call.isFree = 0;
-    call.dialedDashes = 0;
     // The dashes go into a copy; the record keeps the number as dialed.
     char shown[32];
     std::memcpy(shown, call.dialedNumber, sizeof shown);
-    bool dashed = false;
+    uint32_t dashes = 0;
 
     // With the link on, the account code names a project
     // and never an employee.
@@ -114,7 +114,7 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
         int length = Length(shown);
         if (best > 0 && best < length - 1 &&
             (call.isLocal ? options.dashLocal : options.dashToll) && InsertDash(shown, best)) {
-            dashed = true;
+            dashes |= 1u << best;
             ++best;
             ++length;
         }
@@ -137,18 +137,19 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
                     node = destinationIndex_.Step(
                         node, static_cast<unsigned char>(shown[i]));
             }
-            if (options.dashCode && call.destination >= 0 && found - best > 0 && found < length)
-                dashed = InsertDash(shown, found) || dashed;
+            // Behind the dash after the prefix, when there is one.
+            if (options.dashCode && call.destination >= 0 && found - best > 0 &&
+                found < length && InsertDash(shown, found))
+                dashes |= 1u << (found - std::popcount(dashes));
         }
     }
 
     // USA format for every call, incoming ones included.
     if (options.usaFormat && Length(shown) >= 11 && shown[0] == '1') {
         FormatUsaNumber(shown);
-        dashed = true;
+        dashes = DashPositions(shown);
     }
-    if (dashed)
-        call.dialedDashes = DashPositions(shown);
+    call.dialedDashes = dashes;
 
     CalculateCost(call);
 }
