@@ -32,30 +32,31 @@ void PackDigit(uint8_t* packed, int index, uint8_t digit)
 void ShownDialedNumber(const CallRecord& call, char (&shown)[32])
 {
     const char* const number = call.dialedNumber;
-    if (call.dialedDashes == 0) {
+    const int length = static_cast<int>(strnlen(number, kShownNumberCapacity));
+    uint32_t dashes = call.dialedDashes & ((1u << length) - 1);
+    if (dashes == 0) {
         std::memcpy(shown, number, sizeof shown);
         shown[kShownNumberCapacity] = 0;
         return;
     }
-    std::memset(shown, 0, sizeof shown);
-    const int length = static_cast<int>(strnlen(number, kShownNumberCapacity));
-    // Sorting builds this for every call: whole runs between the dashes are copied at once.
-    int out = 0;
-    int from = 0;
-    for (uint32_t dashes = call.dialedDashes; dashes != 0; dashes &= dashes - 1) {
-        const int at = std::countr_zero(dashes);
-        if (at >= length)
+    // Sorting builds this for every call: fixed-size copies, one behind each dash.
+    char source[64];
+    std::memcpy(source, number, 32);
+    std::memset(source + 32, 0, 32);
+    char out[64];
+    std::memcpy(out, source, 32);
+    int shift = 0;
+    for (; dashes != 0; dashes &= dashes - 1) {
+        const int at = std::countr_zero(dashes) + shift;
+        if (at >= kShownNumberCapacity)
             break;
-        const int run = std::min(at - from, kShownNumberCapacity - out);
-        std::memcpy(shown + out, number + from, static_cast<std::size_t>(run));
-        out += run;
-        from = at;
-        if (out == kShownNumberCapacity)
-            return;
-        shown[out++] = '-';
+        out[at] = '-';
+        std::memcpy(out + at + 1, source + at - shift, 32);
+        ++shift;
     }
-    std::memcpy(shown + out, number + from,
-                static_cast<std::size_t>(std::min(length - from, kShownNumberCapacity - out)));
+    const int shownLength = std::min(length + shift, kShownNumberCapacity);
+    std::memcpy(shown, out, sizeof shown);
+    std::memset(shown + shownLength, 0, sizeof shown - static_cast<std::size_t>(shownLength));
 }
 
 void DecodeCallRecord(const CallFileRecord& file, CallRecord& call)

@@ -218,14 +218,11 @@ private:
     std::unordered_map<std::string, uint32_t> ranks_;
 };
 
-WordKey TypeWords(const CallRecord& c, int type, const PartyRanks* ranks)
+// shown: the call's shown number, built once for both its words and its tail.
+WordKey TypeWords(const CallRecord& c, int type, const PartyRanks* ranks, const char (&shown)[32])
 {
     switch (type) {
-    case kColDialedNumber: {
-        char shown[32];
-        ShownDialedNumber(c, shown);
-        return TextWords(shown, sizeof shown);
-    }
+    case kColDialedNumber: return TextWords(shown, sizeof shown);
     case kColAcc: return TextWords(c.accountCode, sizeof c.accountCode);
     case kColContact:
         return {{static_cast<uint64_t>(static_cast<int64_t>(c.contact) + 1),
@@ -253,8 +250,8 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
     };
     const bool dialedKey = p == kColDialedNumber || (useSecondary && s == kColDialedNumber);
     std::vector<Keyed> keyed(n);
-    auto words = [&](const CallRecord& c, int type, bool descending) {
-        WordKey k = TypeWords(c, type, ranks.get());
+    auto words = [&](const CallRecord& c, int type, bool descending, const char (&shown)[32]) {
+        WordKey k = TypeWords(c, type, ranks.get(), shown);
         if (descending)
             for (uint64_t& w : k.w)
                 w = ~w;
@@ -263,13 +260,14 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
     ParallelFor(n, 65536, [&](std::size_t b, std::size_t e) {
         for (std::size_t i = b; i < e; ++i) {
             const CallRecord& c = calls[rows[i]];
-            keyed[i].k1 = words(c, p, keys.primary.descending);
-            keyed[i].k2 = useSecondary ? words(c, s, keys.secondary.descending) : WordKey{};
+            char shown[32];
             if (dialedKey) {
-                char shown[32];
                 ShownDialedNumber(c, shown);
                 keyed[i].tail = TextWords(shown + 16, 16);
             }
+            keyed[i].k1 = words(c, p, keys.primary.descending, shown);
+            keyed[i].k2 =
+                useSecondary ? words(c, s, keys.secondary.descending, shown) : WordKey{};
             keyed[i].row = rows[i];
         }
     });
