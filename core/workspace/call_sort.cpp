@@ -245,11 +245,12 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
 
     struct Keyed {
         WordKey k1, k2;
-        WordKey tail;  // bytes 16..31 of the shown number when a key is the dialed number
         uint32_t row;
     };
     const bool dialedKey = p == kColDialedNumber || (useSecondary && s == kColDialedNumber);
     std::vector<Keyed> keyed(n);
+    // Bytes 16..31 of the shown numbers by call, read only when the first 16 agree.
+    std::vector<WordKey> tails(dialedKey ? store.count : 0);
     auto words = [&](const CallRecord& c, int type, bool descending, const char (&shown)[32]) {
         WordKey k = TypeWords(c, type, ranks.get(), shown);
         if (descending)
@@ -263,7 +264,7 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
             char shown[32];
             if (dialedKey) {
                 ShownDialedNumber(c, shown);
-                keyed[i].tail = TextWords(shown + 16, 16);
+                tails[rows[i]] = TextWords(shown + 16, 16);
             }
             keyed[i].k1 = words(c, p, keys.primary.descending, shown);
             keyed[i].k2 =
@@ -271,10 +272,12 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
             keyed[i].row = rows[i];
         }
     });
-    auto tail = [](const Keyed& x, const Keyed& y, bool descending) {
+    auto tail = [&](const Keyed& x, const Keyed& y, bool descending) {
+        const WordKey& a = tails[x.row];
+        const WordKey& b = tails[y.row];
         for (int i = 0; i < 2; ++i)
-            if (x.tail.w[i] != y.tail.w[i])
-                return (x.tail.w[i] < y.tail.w[i]) != descending ? -1 : 1;
+            if (a.w[i] != b.w[i])
+                return (a.w[i] < b.w[i]) != descending ? -1 : 1;
         return 0;
     };
     ParallelSort(keyed, [&](const Keyed& x, const Keyed& y) {
