@@ -113,8 +113,7 @@ void BM_OpenAndRate(benchmark::State& state)
 void RunFilter(benchmark::State& state, const CallFilter& filter, Loaded& loaded)
 {
     for (auto _ : state) {
-        loaded.ws.MutableFilter().SetCurrent(filter);
-        loaded.ws.ApplyFilter(false);
+        loaded.ws.TakeEditedFilter(filter);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(loaded.ws.Store().count));
     state.counters["visible"] = loaded.ws.Store().visibleCount;
@@ -172,6 +171,12 @@ void BM_SortCost(benchmark::State& state)
     RunSort(state, SortKeys{{kColCost, true}, {kColDate, false}});
 }
 
+// The shown number, dashes included, is built for every key and every tie.
+void BM_SortDialedNumber(benchmark::State& state)
+{
+    RunSort(state, SortKeys{{kColDialedNumber, false}, {kColDate, false}});
+}
+
 void BM_Rerate(benchmark::State& state)
 {
     Loaded loaded(1000000);
@@ -206,6 +211,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("SortVisibleSet/destination", BM_SortDestination)
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("SortVisibleSet/cost", BM_SortCost)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("SortVisibleSet/dialed_number", BM_SortDialedNumber)
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("Rerate", BM_Rerate)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::Initialize(&argc, argv);

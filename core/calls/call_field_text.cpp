@@ -79,8 +79,11 @@ QString CallFieldText(const CallTextContext& ctx, const CallRecord& call, int co
         return TimeText(call.start.hour, call.start.minute);
     case kColExt:
         return ExtensionText(call.extension, ctx.prefs.extensionForm);
-    case kColDialedNumber:
-        return AnsiToQString(call.dialedNumber);
+    case kColDialedNumber: {
+        char shown[32];
+        ShownDialedNumber(call, shown);
+        return AnsiToQString(shown);
+    }
     case kColDestination:
         return DestinationText(ctx, call);
     case kColDuration:

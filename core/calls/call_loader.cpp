@@ -1,6 +1,5 @@
 #include "core/calls/call_loader.h"
 
-#include "core/format/calendar.h"
 #include "core/platform/debug_log.h"
 #include "core/platform/parallel.h"
 #include "core/platform/progress_stepper.h"
@@ -18,14 +17,6 @@ namespace korvel {
 namespace {
 
 constexpr uint32_t kChunkRecords = 131072;
-
-void TrackDates(CallStore& store, const PackedDate& d)
-{
-    if (store.count == 0 || CompareDate(d, store.earliest) < 0)
-        store.earliest = d;
-    if (store.count == 0 || CompareDate(d, store.latest) > 0)
-        store.latest = d;
-}
 
 }  // namespace
 
@@ -51,8 +42,7 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
         if (r < n) {
             first = r;
         } else {
-            store.count = 0;
-            store.ClearVisible();
+            store.ForgetCalls();
         }
     }
 
@@ -99,10 +89,7 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
                 result = kLoadCorrupt;
                 break;
             }
-            TrackDates(store, store.calls[store.count].start.date);
-            if (accepted[j])
-                store.Show(store.count);
-            ++store.count;
+            store.AppendCall(accepted[j] != 0);
         }
         done += got;
         if (result == kLoadOk && got < want)

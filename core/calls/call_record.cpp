@@ -1,6 +1,7 @@
 #include "core/calls/call_record.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace korvel {
@@ -27,6 +28,36 @@ void PackDigit(uint8_t* packed, int index, uint8_t digit)
 }
 
 }  // namespace
+
+void ShownDialedNumber(const CallRecord& call, char (&shown)[32])
+{
+    const char* const number = call.dialedNumber;
+    const int length = static_cast<int>(strnlen(number, kShownNumberCapacity));
+    uint32_t dashes = call.dialedDashes & ((1u << length) - 1);
+    if (dashes == 0) {
+        std::memcpy(shown, number, sizeof shown);
+        shown[kShownNumberCapacity] = 0;
+        return;
+    }
+    // Sorting builds this for every call: fixed-size copies, one behind each dash.
+    char source[64];
+    std::memcpy(source, number, 32);
+    std::memset(source + 32, 0, 32);
+    char out[64];
+    std::memcpy(out, source, 32);
+    int shift = 0;
+    for (; dashes != 0; dashes &= dashes - 1) {
+        const int at = std::countr_zero(dashes) + shift;
+        if (at >= kShownNumberCapacity)
+            break;
+        out[at] = '-';
+        std::memcpy(out + at + 1, source + at - shift, 32);
+        ++shift;
+    }
+    const int shownLength = std::min(length + shift, kShownNumberCapacity);
+    std::memcpy(shown, out, sizeof shown);
+    std::memset(shown + shownLength, 0, sizeof shown - static_cast<std::size_t>(shownLength));
+}
 
 void DecodeCallRecord(const CallFileRecord& file, CallRecord& call)
 {

@@ -56,7 +56,7 @@ static_assert(offsetof(CallFileRecord, partyName) == 54);
 struct CallRecord {
     uint32_t extension;
     uint32_t trunk;
-    char dialedNumber[32];  // digits; rating may insert "-"
+    char dialedNumber[32];  // as dialed, never with the dashes of rating (see dialedDashes)
     char accountCode[16];
     PackedDateTime start;
     int32_t duration;
@@ -68,6 +68,9 @@ struct CallRecord {
     uint32_t direction;
     // Derived by rating; decoding leaves them all zero.
     int32_t callType;  // 0 local, 1 long distance, 2 international, 3.. user-defined 1..
+    // Bit i: the shown number has a dash before character i of dialedNumber. Kept apart so
+    // re-rating starts from the number as dialed without decoding the call again.
+    uint32_t dialedDashes;
     double cost;       // main currency
     int32_t employee;
     int32_t trunkIndex;
@@ -80,11 +83,20 @@ struct CallRecord {
     uint32_t isFree;
 };
 
+// Millions are kept in memory: the dash positions live in what was padding.
+static_assert(sizeof(CallRecord) == 168);
+
+inline constexpr int kShownNumberCapacity = 31;
+
+// The dialed number as the list, reports and sorting show it: dialedNumber with the dashes of
+// rating put in, zero-padded to the whole field, at most 31 characters. Allocation-free.
+void ShownDialedNumber(const CallRecord& call, char (&shown)[32]);
+
 // call = the file record's fields, everything derived zero. Allocation-free.
 void DecodeCallRecord(const CallFileRecord& file, CallRecord& call);
 
-// file = the call's stored fields; characters of dialedNumber that are not digits (the dashes
-// of rating) are skipped, so decoding again gives the bare number.
+// file = the call's stored fields; characters of dialedNumber that are not digits are
+// skipped.
 void EncodeCallRecord(const CallRecord& call, CallFileRecord& file);
 
 }  // namespace korvel

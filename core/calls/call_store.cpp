@@ -1,11 +1,13 @@
 #include "core/calls/call_store.h"
 
+#include "core/format/calendar.h"
 #include "core/platform/parallel.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -119,6 +121,49 @@ void CallStore::ClearVisible()
     visibleCount = 0;
     totalDuration = 0;
     totalCost = 0;
+}
+
+void CallStore::ForgetCalls()
+{
+    count = 0;
+    ClearVisible();
+}
+
+void CallStore::AppendCall(bool shown)
+{
+    const PackedDate& d = calls[count].start.date;
+    if (count == 0 || CompareDate(d, earliest) < 0)
+        earliest = d;
+    if (count == 0 || CompareDate(d, latest) > 0)
+        latest = d;
+    if (shown)
+        Show(count);
+    ++count;
+}
+
+void CallStore::HideRows(std::span<const uint32_t> rows)
+{
+    std::vector<uint8_t> hide(visibleCount);
+    for (const uint32_t r : rows)
+        if (r < visibleCount)
+            hide[r] = 1;
+    uint32_t kept = 0;
+    for (uint32_t r = 0; r < visibleCount; ++r) {
+        if (hide[r]) {
+            const CallRecord& c = Visible(r);
+            totalDuration = WrappingSubtract(totalDuration, c.duration);
+            totalCost -= c.cost;
+        } else {
+            visible[kept++] = visible[r];
+        }
+    }
+    visibleCount = kept;
+}
+
+void CallStore::AddOpenFile(const QString& path)
+{
+    lastPath = path;
+    ++openFiles;
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
-// The loaded calls, the visible set (call indexes in list order) and its totals.
+// The loaded calls, the visible set (call indexes in list order) and its totals. The counts,
+// totals and dates change only through the methods below, which keep them equal to a recount.
 #include "core/calls/call_record.h"
 #include "core/format/packed_date.h"
 #include "core/platform/wrapping_sum.h"
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
 namespace korvel {
@@ -55,6 +57,17 @@ public:
     void Clear();
     // Empties the visible set and its totals; the calls stay.
     void ClearVisible();
+    // Forgets the calls and the visible set but keeps the files and the memory: a file that
+    // became shorter is read again from its start.
+    void ForgetCalls();
+    // Takes in the call written at calls[count]: the loaded dates follow it, and when shown it
+    // joins the visible set and its totals.
+    void AppendCall(bool shown);
+    // Removes these visible rows (any order; duplicates and rows past the end ignored) from the
+    // visible set and its totals. The rows left keep their order.
+    void HideRows(std::span<const uint32_t> rows);
+    // One more open file, the last one read.
+    void AddOpenFile(const QString& path);
 
     uint32_t count = 0;  // loaded calls
     RawArray<CallRecord> calls;

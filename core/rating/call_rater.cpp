@@ -3,6 +3,7 @@
 
 #include "core/rating/dialed_number.h"
 
+#include <bit>
 #include <cstring>
 
 namespace korvel {
@@ -16,6 +17,20 @@ bool IsCarrier(int32_t carrier)
 int Length(const char (&text)[32])
 {
     return static_cast<int>(strnlen(text, sizeof text));
+}
+
+// Where the dashes of the shown number stand among the characters of the number as dialed.
+uint32_t DashPositions(const char (&shown)[32])
+{
+    uint32_t dashes = 0;
+    int dialed = 0;
+    for (int i = 0; i < kShownNumberCapacity && shown[i] != 0; ++i) {
+        if (shown[i] == '-')
+            dashes |= 1u << dialed;
+        else
+            ++dialed;
+    }
+    return dashes;
 }
 
 }  // namespace
@@ -49,6 +64,10 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
     call.cost = 0;
     call.isLocal = 0;
     call.isFree = 0;
+    // The dashes go into a copy; the record keeps the number as dialed.
+    char shown[32];
+    std::memcpy(shown, call.dialedNumber, sizeof shown);
+    uint32_t dashes = 0;
 
     // With the link on, the account code names a project
     // and never an employee.
@@ -92,10 +111,10 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
         }
 
         // The dash after the prefix goes in only when at least two characters follow it.
-        int length = Length(call.dialedNumber);
+        int length = Length(shown);
         if (best > 0 && best < length - 1 &&
-            (call.isLocal ? options.dashLocal : options.dashToll) &&
-            InsertDash(call.dialedNumber, best)) {
+            (call.isLocal ? options.dashLocal : options.dashToll) && InsertDash(shown, best)) {
+            dashes |= 1u << best;
             ++best;
             ++length;
         }
@@ -116,16 +135,21 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
                 }
                 if (i < length - 1)
                     node = destinationIndex_.Step(
-                        node, static_cast<unsigned char>(call.dialedNumber[i]));
+                        node, static_cast<unsigned char>(shown[i]));
             }
-            if (options.dashCode && call.destination >= 0 && found - best > 0 && found < length)
-                InsertDash(call.dialedNumber, found);
+            // Behind the dash after the prefix, when there is one.
+            if (options.dashCode && call.destination >= 0 && found - best > 0 &&
+                found < length && InsertDash(shown, found))
+                dashes |= 1u << (found - std::popcount(dashes));
         }
     }
 
     // USA format for every call, incoming ones included.
-    if (options.usaFormat && Length(call.dialedNumber) >= 11 && call.dialedNumber[0] == '1')
-        FormatUsaNumber(call.dialedNumber);
+    if (options.usaFormat && Length(shown) >= 11 && shown[0] == '1') {
+        FormatUsaNumber(shown);
+        dashes = DashPositions(shown);
+    }
+    call.dialedDashes = dashes;
 
     CalculateCost(call);
 }

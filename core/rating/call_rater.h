@@ -24,8 +24,8 @@ public:
     // The const members below allocate nothing, touch no QString and keep no state between
     // calls, so loading may rate calls on several threads at once.
 
-    // Expects a freshly decoded call (no dashes in the dialed number); sets every derived
-    // field and ends with CalculateCost.
+    // Sets every derived field (the dash positions of the shown number too) from the call's
+    // stored fields, so a call is rated again as it was the first time; ends with CalculateCost.
     void ClassifyCall(CallRecord& call, const RatingOptions& options) const;
     void CalculateCost(CallRecord& call) const;
 

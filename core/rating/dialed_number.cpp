@@ -7,7 +7,7 @@ namespace korvel {
 bool InsertDash(char (&number)[32], int position)
 {
     const int length = static_cast<int>(strnlen(number, sizeof number));
-    if (length >= kDialedNumberCapacity || position < 0 || position > length)
+    if (length >= kShownNumberCapacity || position < 0 || position > length)
         return false;
     std::memmove(number + position + 1, number + position, length - position + 1);
     number[position] = '-';
@@ -18,12 +18,12 @@ void FormatUsaNumber(char (&number)[32])
 {
     char bare[32];
     int n = 0;
-    for (int i = 0; i < kDialedNumberCapacity && number[i] != 0; ++i)
+    for (int i = 0; i < kShownNumberCapacity && number[i] != 0; ++i)
         if (number[i] != '-')
             bare[n++] = number[i];
 
-    const bool firstDash = n > 1 && n + 1 <= kDialedNumberCapacity;
-    const bool secondDash = n > 4 && n + 2 <= kDialedNumberCapacity;
+    const bool firstDash = n > 1 && n + 1 <= kShownNumberCapacity;
+    const bool secondDash = n > 4 && n + 2 <= kShownNumberCapacity;
     int out = 0;
     for (int i = 0; i < n; ++i) {
         if ((i == 1 && firstDash) || (i == 4 && secondDash))

@@ -1,10 +1,10 @@
 #pragma once
-// Display edits of a call's dialed number inside its fixed char[32] field (31 characters).
-// Neither edit ever drops a dialed digit: the number is encoded back into the call file from
-// this field, so a lost digit would be lost for good.
-namespace korvel {
+// Display edits of a call's dialed number in a char[32] (31 characters), from which rating takes
+// the dash positions it keeps. Neither edit ever drops a dialed digit: the shown number has
+// every digit of the number as dialed.
+#include "core/calls/call_record.h"
 
-inline constexpr int kDialedNumberCapacity = 31;
+namespace korvel {
 
 // Inserts "-" at position (0..length), shifting the rest right. False, and the number left
 // as it is, when the field is full.

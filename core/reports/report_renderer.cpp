@@ -344,7 +344,9 @@ QByteArrayView ReportRenderer::ColumnValue(int column, const CallRecord& r)
     auto index = [](int32_t i) { return static_cast<uint64_t>(static_cast<uint32_t>(i)); };
     switch (column) {
     case kFieldExt: return Cached(exts_, r.extension, column, r);
-    case kFieldNumber: return Ansi(r.dialedNumber, sizeof r.dialedNumber);
+    case kFieldNumber:
+        ShownDialedNumber(r, shownNumber_);
+        return Ansi(shownNumber_, sizeof shownNumber_);
     case kFieldDestination:
         // As DestinationText: nothing for local calls, "Unknown" for outgoing calls without a
         // destination; the name depends on the call type's form.

@@ -90,7 +90,7 @@ TaskResult ProcessTask(Workspace& ws, const QString& text, const TaskOptions& op
     }
     const TaskSpec& task = parsed.task;
     if (task.filterIndex >= 0)
-        ws.MutableFilter().SelectSavedFilter(task.filterIndex);
+        ws.SelectSavedFilter(task.filterIndex);
 
     const QString folder = task.callsFolder.isEmpty() ? DefaultCallsFolder(ws) : task.callsFolder;
     result.callFiles = FindTaskCallFiles(folder, task.from.date, task.to.date);
@@ -100,7 +100,7 @@ TaskResult ProcessTask(Workspace& ws, const QString& text, const TaskOptions& op
     }
     // Opening files selected the default filter again.
     if (task.filterIndex >= 0) {
-        ws.MutableFilter().SelectSavedFilter(task.filterIndex);
+        ws.SelectSavedFilter(task.filterIndex);
         ws.ApplyFilter(false);
     }
 
@@ -117,7 +117,7 @@ TaskResult ProcessTask(Workspace& ws, const QString& text, const TaskOptions& op
         if (!department.isNull())
             request.settings.group = department;
     }
-    ws.MutableFilter().SetPeriod(FilterPeriod{task.from, task.to});
+    ws.SetReportPeriod(FilterPeriod{task.from, task.to});
     request.period = ws.Filter().Period();
     request.outputName = task.out;
     if (!options.homeFolder.isEmpty())

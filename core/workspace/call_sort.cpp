@@ -37,7 +37,13 @@ int ComparePartyNames(const CallRecord& a, const CallRecord& b, const QCollator&
 int CompareByType(const CallRecord& a, const CallRecord& b, int type, const QCollator& collator)
 {
     switch (type) {
-    case kColDialedNumber: return CompareBytes(a.dialedNumber, b.dialedNumber, 32);
+    case kColDialedNumber: {
+        char shownA[32];
+        char shownB[32];
+        ShownDialedNumber(a, shownA);
+        ShownDialedNumber(b, shownB);
+        return CompareBytes(shownA, shownB, 32);
+    }
     case kColContact:
         if (a.contact == -1 && b.contact == -1)
             return ComparePartyNames(a, b, collator);
@@ -146,10 +152,11 @@ private:
     std::unordered_map<std::string, uint32_t> ranks_;
 };
 
-WordKey TypeWords(const CallRecord& c, int type, const PartyRanks* ranks)
+// shown: the call's shown number, built once for both its words and its tail.
+WordKey TypeWords(const CallRecord& c, int type, const PartyRanks* ranks, const char (&shown)[32])
 {
     switch (type) {
-    case kColDialedNumber: return TextWords(c.dialedNumber, sizeof c.dialedNumber);
+    case kColDialedNumber: return TextWords(shown, sizeof shown);
     case kColAcc: return TextWords(c.accountCode, sizeof c.accountCode);
     case kColContact:
         return {{static_cast<uint64_t>(static_cast<int64_t>(c.contact) + 1),
@@ -174,9 +181,12 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
         WordKey k1, k2;
         uint32_t row;
     };
+    const bool dialedKey = p == kColDialedNumber || (useSecondary && s == kColDialedNumber);
     std::vector<Keyed> keyed(n);
-    auto words = [&](const CallRecord& c, int type, bool descending) {
-        WordKey k = TypeWords(c, type, ranks.get());
+    // Bytes 16..31 of the shown numbers by call, read only when the first 16 agree.
+    std::vector<WordKey> tails(dialedKey ? store.count : 0);
+    auto words = [&](const CallRecord& c, int type, bool descending, const char (&shown)[32]) {
+        WordKey k = TypeWords(c, type, ranks.get(), shown);
         if (descending)
             for (uint64_t& w : k.w)
                 w = ~w;
@@ -185,27 +195,37 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
     ParallelFor(n, 65536, [&](std::size_t b, std::size_t e) {
         for (std::size_t i = b; i < e; ++i) {
             const CallRecord& c = calls[rows[i]];
-            keyed[i].k1 = words(c, p, keys.primary.descending);
-            keyed[i].k2 = useSecondary ? words(c, s, keys.secondary.descending) : WordKey{};
+            char shown[32];
+            if (dialedKey) {
+                ShownDialedNumber(c, shown);
+                tails[rows[i]] = TextWords(shown + 16, 16);
+            }
+            keyed[i].k1 = words(c, p, keys.primary.descending, shown);
+            keyed[i].k2 =
+                useSecondary ? words(c, s, keys.secondary.descending, shown) : WordKey{};
             keyed[i].row = rows[i];
         }
     });
-    auto tail = [&](uint32_t a, uint32_t b, bool descending) {
-        const int r = std::strncmp(calls[a].dialedNumber + 16, calls[b].dialedNumber + 16, 16);
-        return descending ? -r : r;
+    auto tail = [&](const Keyed& x, const Keyed& y, bool descending) {
+        const WordKey& a = tails[x.row];
+        const WordKey& b = tails[y.row];
+        for (int i = 0; i < 2; ++i)
+            if (a.w[i] != b.w[i])
+                return (a.w[i] < b.w[i]) != descending ? -1 : 1;
+        return 0;
     };
     ParallelSort(keyed, [&](const Keyed& x, const Keyed& y) {
         for (int i = 0; i < 2; ++i)
             if (x.k1.w[i] != y.k1.w[i])
                 return x.k1.w[i] < y.k1.w[i];
         if (p == kColDialedNumber)
-            if (const int r = tail(x.row, y.row, keys.primary.descending))
+            if (const int r = tail(x, y, keys.primary.descending))
                 return r < 0;
         for (int i = 0; i < 2; ++i)
             if (x.k2.w[i] != y.k2.w[i])
                 return x.k2.w[i] < y.k2.w[i];
         if (useSecondary && s == kColDialedNumber)
-            return tail(x.row, y.row, keys.secondary.descending) < 0;
+            return tail(x, y, keys.secondary.descending) < 0;
         return false;
     });
     for (uint32_t i = 0; i < n; ++i)

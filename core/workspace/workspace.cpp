@@ -127,11 +127,15 @@ bool Workspace::SaveSettings()
 
 void Workspace::SettingsChanged()
 {
-    ClearCallsList();
+    // Emptied first: the rebuilt look-ups no longer fit the calls' rating.
+    Emit(&WorkspaceObserver::ListAboutToChange);
+    store_.ClearVisible();
     userData_.Rebuild();
     rater_.Rebuild();
     SaveSettings();
-    RebuildCallsList(true);
+    RefillVisibleSet(true);
+    Emit(&WorkspaceObserver::ListChanged);
+    Emit(&WorkspaceObserver::TotalsChanged);
 }
 
 NetworkLocation Workspace::NextNetworkLocation() const
@@ -146,10 +150,19 @@ void Workspace::SetNextNetworkLocation(const NetworkLocation& location)
 
 void Workspace::SetPreferences(const Preferences& prefs)
 {
-    ClearCallsList();
+    Emit(&WorkspaceObserver::ListAboutToChange);
+    store_.ClearVisible();
     prefs_ = prefs;
     SavePreferences(profile_, prefs_);
-    RebuildCallsList(true);
+    RefillVisibleSet(true);
+    Emit(&WorkspaceObserver::ListChanged);
+    Emit(&WorkspaceObserver::TotalsChanged);
+}
+
+void Workspace::SetShownColumns(const ColumnLayout& chosen)
+{
+    columns_.shown = chosen.shown;
+    std::copy(std::begin(chosen.order), std::end(chosen.order), std::begin(columns_.order));
 }
 
 void Workspace::SetReportTexts(const ReportTexts& texts)
@@ -183,12 +196,8 @@ void Workspace::RebuildVisible(bool rerate)
     const Processor processor(*this);
     ParallelFor(n, 4096, [&](std::size_t b, std::size_t e) {
         for (std::size_t i = b; i < e; ++i) {
-            if (rerate) {
-                CallFileRecord stored;
-                EncodeCallRecord(calls[i], stored);
-                DecodeCallRecord(stored, calls[i]);
+            if (rerate)
                 processor.Rate(calls[i]);
-            }
             accepted[i] = processor.Accept(calls[i]) ? 1 : 0;
         }
     });
@@ -201,6 +210,18 @@ void Workspace::RebuildVisible(bool rerate)
     }
 }
 
+void Workspace::RefillVisibleSet(bool rerate)
+{
+    if (store_.count == 0) {
+        store_.ClearVisible();
+        return;
+    }
+    progress_.Begin(kStrProgressLoading, static_cast<int>(store_.count));
+    RebuildVisible(rerate);
+    progress_.End();
+    SortVisibleSet(store_, 0, sort_, collator_);
+}
+
 void Workspace::RebuildCallsList(bool rerate)
 {
     if (store_.count == 0) {
@@ -208,10 +229,7 @@ void Workspace::RebuildCallsList(bool rerate)
         return;
     }
     Emit(&WorkspaceObserver::ListAboutToChange);
-    progress_.Begin(kStrProgressLoading, static_cast<int>(store_.count));
-    RebuildVisible(rerate);
-    progress_.End();
-    SortVisibleSet(store_, 0, sort_, collator_);
+    RefillVisibleSet(rerate);
     Emit(&WorkspaceObserver::ListChanged);
     Emit(&WorkspaceObserver::TotalsChanged);
 }
@@ -239,22 +257,8 @@ void Workspace::HideRows(std::span<const uint32_t> rows)
 {
     if (rows.empty())
         return;
-    std::vector<uint8_t> hide(store_.visibleCount);
-    for (const uint32_t r : rows)
-        if (r < store_.visibleCount)
-            hide[r] = 1;
     Emit(&WorkspaceObserver::ListAboutToChange);
-    uint32_t kept = 0;
-    for (uint32_t r = 0; r < store_.visibleCount; ++r) {
-        if (hide[r]) {
-            const CallRecord& c = store_.Visible(r);
-            store_.totalDuration = WrappingSubtract(store_.totalDuration, c.duration);
-            store_.totalCost -= c.cost;
-        } else {
-            store_.visible[kept++] = store_.visible[r];
-        }
-    }
-    store_.visibleCount = kept;
+    store_.HideRows(rows);
     filter_.MarkRecordsHidden();
     Emit(&WorkspaceObserver::ListChanged);
     Emit(&WorkspaceObserver::TotalsChanged);
@@ -278,32 +282,41 @@ SelectionSums Workspace::SumRows(std::span<const uint32_t> rows) const
 
 void Workspace::ApplyFilter(bool pushHistory)
 {
-    if (filter_.ApplyFilter(pushHistory, CallsLoaded(), Loaded())) {
-        ClearCallsList();
+    if (filter_.ApplyFilter(pushHistory, CallsLoaded(), Loaded()))
         RebuildCallsList(false);
-    }
 }
 
 void Workspace::UndoFilter()
 {
-    if (filter_.UndoFilter(CallsLoaded(), Loaded())) {
-        ClearCallsList();
+    if (filter_.UndoFilter(CallsLoaded(), Loaded()))
         RebuildCallsList(false);
-    }
 }
 
 void Workspace::ClearFilter()
 {
-    if (filter_.ClearFilter(CallsLoaded(), Loaded())) {
-        ClearCallsList();
+    if (filter_.ClearFilter(CallsLoaded(), Loaded()))
         RebuildCallsList(false);
-    }
 }
 
 void Workspace::ApplySavedFilter(int index)
 {
-    if (filter_.SelectSavedFilter(index))
+    if (SelectSavedFilter(index))
         ApplyFilter(true);
+}
+
+bool Workspace::SelectSavedFilter(int index)
+{
+    return filter_.SelectSavedFilter(index);
+}
+
+void Workspace::SetSavedFilters(std::vector<SavedFilter> list)
+{
+    filter_.SetSavedFilters(std::move(list));
+}
+
+void Workspace::SetReportPeriod(const FilterPeriod& period)
+{
+    filter_.SetPeriod(period);
 }
 
 void Workspace::ApplyQuickFilter(int commandId, int callIndex)

@@ -119,6 +119,13 @@ public:
     void UndoFilter();
     void ClearFilter();
     void ApplySavedFilter(int index);
+    // The saved filter becomes the current one without being applied: calls loaded next are
+    // tested against it, ApplyFilter makes it effective. False for an index outside the list.
+    bool SelectSavedFilter(int index);
+    // The filter editor's list after OK (saving it is the caller's).
+    void SetSavedFilters(std::vector<SavedFilter> list);
+    // The period a report states, when a task gives its own instead of the filter's.
+    void SetReportPeriod(const FilterPeriod& period);
     // Quick filter on the call behind a visible row (commands 10010..10020).
     void ApplyQuickFilter(int commandId, int callIndex);
     // The filter editor's result: applied with history when calls are loaded, else dropped.
@@ -143,13 +150,15 @@ public:
     CUserData& MutableUserData() { return userData_; }
     const CallRater& Rater() const { return rater_; }
     const FilterState& Filter() const { return filter_; }
-    FilterState& MutableFilter() { return filter_; }
     const SortKeys& Sort() const { return sort_; }
     ColumnLayout& Columns() { return columns_; }
     const ColumnLayout& Columns() const { return columns_; }
     const Preferences& Prefs() const { return prefs_; }
-    // New preferences: saved and every call re-rated.
+    // New preferences: saved and every call re-rated, one list change (also without calls, so
+    // the view takes up columns and colours).
     void SetPreferences(const Preferences& prefs);
+    // Which columns show and in which order; the view takes them up at the next list change.
+    void SetShownColumns(const ColumnLayout& chosen);
     const ReportTexts& Reports() const { return reportTexts_; }
     void SetReportTexts(const ReportTexts& texts);
     const CallTexts& Texts() const { return callTexts_; }
@@ -170,6 +179,8 @@ private:
     LoadedDates Loaded() const;
     void ResortAll();
     void RebuildVisible(bool rerate);
+    // The visible set built anew from every loaded call, sorted; no notification.
+    void RefillVisibleSet(bool rerate);
     void Emit(void (WorkspaceObserver::*event)());
 
     Profile& profile_;

@@ -39,10 +39,9 @@ bool Workspace::OpenCallFiles(const QStringList& paths)
             CloseCalls();
             return false;
         }
-        store_.lastPath = path;
+        store_.AddOpenFile(path);
         lastFile_ = path;
         openPaths_.append(path);
-        ++store_.openFiles;
     }
     Emit(&WorkspaceObserver::TitleChanged);
     SortVisibleSet(store_, 0, sort_, collator_);

@@ -141,7 +141,7 @@ TEST_F(GuiContextMenu, SavedFiltersFillItsApplyFilterPopup)
     ResetFilter(saved[0].filter);
     saved[0].filter.incoming = 0;
     CopyAnsi(saved[0].name, "Outgoing");
-    f.Work().MutableFilter().SetSavedFilters(saved);
+    f.Work().SetSavedFilters(saved);
 
     RightClick(f, RowPoint(f, 0));
     QMenu* popup = f.ContextMenu()->ApplyFilterMenu();

@@ -410,7 +410,7 @@ TEST_F(GuiMainFrame, SavedFiltersFillTheApplyFilterPopups)
     CopyAnsi(saved[0].name, "Incoming & more");
     saved[0].filter.outgoing = 0;
     CopyAnsi(saved[1].name, "All");
-    f.Work().MutableFilter().SetSavedFilters(saved);
+    f.Work().SetSavedFilters(saved);
     f.UpdateCommands();
 
     QMenu* popup = f.Commands()->ApplyFilterMenu();

@@ -113,9 +113,21 @@ QVariant CallsListModel::headerData(int section, Qt::Orientation orientation, in
     }
 }
 
+void CallsListModel::BeginReset()
+{
+    if (resetting_)
+        return;
+    resetting_ = true;
+    beginResetModel();
+    // Long work in between repaints the list: it shows nothing rather than a half-built set.
+    rows_ = 0;
+}
+
 void CallsListModel::Reset()
 {
-    beginResetModel();
+    if (!resetting_)
+        beginResetModel();
+    resetting_ = false;
     rows_ = static_cast<int>(std::min<uint32_t>(ws_.Store().visibleCount, INT32_MAX));
     columns_ = std::clamp(ws_.Columns().shown, 0, kColumnTypeCount);
     for (int i = 0; i < kColumnTypeCount; ++i) {
@@ -127,6 +139,9 @@ void CallsListModel::Reset()
 
 void CallsListModel::RowsAppended()
 {
+    // The reset under way reads every row anyway.
+    if (resetting_)
+        return;
     const int now = static_cast<int>(std::min<uint32_t>(ws_.Store().visibleCount, INT32_MAX));
     if (now < rows_) {
         Reset();

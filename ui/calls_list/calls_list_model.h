@@ -30,7 +30,9 @@ public:
     // Column type shown at a position; -1 outside the shown columns.
     int ColumnType(int position) const;
 
-    // The visible set was replaced: rows and columns are read again.
+    // The visible set is about to be replaced: the list shows no rows until Reset.
+    void BeginReset();
+    // The visible set was replaced: rows and columns are read again (one reset with BeginReset).
     void Reset();
     // Rows were appended (and possibly moved into place): the row count grows without a reset.
     void RowsAppended();
@@ -44,6 +46,7 @@ private:
 
     Workspace& ws_;
     int rows_ = 0;
+    bool resetting_ = false;
     int columns_ = 0;
     // The column order the header was built with.
     std::array<int, kColumnTypeCount> order_{};

@@ -216,6 +216,7 @@ void CMainFrame::RestoreFocusedCall()
 void CMainFrame::ListAboutToChange()
 {
     RememberFocusedCall();
+    model_->BeginReset();
 }
 
 void CMainFrame::ListChanged()

@@ -69,19 +69,11 @@ void CMainFrame::OnPreferences()
     profile_.WriteInt(kLastPage, kPrefsPage, sheet.CurrentPage());
 
     BusyScope busy(*this);
-    ws_.ClearCallsList();
-    ColumnLayout& columns = ws_.Columns();
-    columns.shown = sheet.Columns().shown;
-    std::copy(std::begin(sheet.Columns().order), std::end(sheet.Columns().order),
-              std::begin(columns.order));
-    BuildListColumns();
+    ws_.SetShownColumns(sheet.Columns());
     ws_.SetReportTexts(sheet.Texts());
     // Saves them, then re-rates: dashes, USA format and incoming calls change how calls are
-    // classified and written.
+    // classified and written. The one list change that follows builds the new columns.
     ws_.SetPreferences(sheet.Prefs());
-    // Without loaded calls the rebuild touched no list; the delimiter colour still changed.
-    if (!ws_.CallsLoaded())
-        BuildListColumns();
 }
 
 }  // namespace korvel

@@ -114,6 +114,35 @@ TEST(CallRecord, NibblesAboveNineDecodeToPunctuationAndEncodeSkipsThem)
     EXPECT_EQ(0x21, back.dialedDigits[0]);
 }
 
+TEST(CallRecord, TheShownNumberPutsTheDashesOfRatingIn)
+{
+    const struct {
+        const char* dialed;
+        uint32_t dashes;
+        const char* shown;
+    } cases[] = {
+        {"0301234567", 0, "0301234567"},
+        {"0301234567", (1u << 1) | (1u << 3), "0-30-1234567"},
+        {"12125551234", (1u << 1) | (1u << 4), "1-212-5551234"},
+        {"", 0, ""},
+        // Never longer than the 31 characters of the field.
+        {"123456789012345678901234567890", 1u << 2, "12-3456789012345678901234567890"},
+        {"123456789012345678901234567890", (1u << 2) | (1u << 5),
+         "12-345-678901234567890123456789"},
+    };
+    for (const auto& c : cases) {
+        CallRecord call{};
+        std::strcpy(call.dialedNumber, c.dialed);
+        call.dialedDashes = c.dashes;
+        char shown[32];
+        std::memset(shown, 'x', sizeof shown);
+        ShownDialedNumber(call, shown);
+        EXPECT_STREQ(c.shown, shown) << c.dialed;
+        for (std::size_t i = std::strlen(shown); i < sizeof shown; ++i)
+            ASSERT_EQ(0, shown[i]) << c.dialed << ": not zero-padded";
+    }
+}
+
 TEST(CallRecord, FullPartyNameIsTerminatedInMemory)
 {
     CallFileRecord r = SampleRecord();

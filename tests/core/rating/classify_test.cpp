@@ -156,7 +156,8 @@ TEST(ClassifyCall, PrefixTypeCarrierDestinationAndDashes)
         SCOPED_TRACE(c.what);
         CallRecord call = MakeCall(c.trunk, kNoOne, c.number, "", c.direction);
         rater.ClassifyCall(call, c.options);
-        EXPECT_STREQ(c.dialed, call.dialedNumber);
+        EXPECT_EQ(c.dialed, test::ShownNumber(call));
+        EXPECT_EQ(nullptr, std::strchr(call.dialedNumber, '-'));
         EXPECT_EQ(c.carrier, call.carrier);
         EXPECT_EQ(c.callType, call.callType);
         EXPECT_EQ(c.isLocal, call.isLocal);
@@ -240,7 +241,7 @@ TEST(ClassifyCall, ContactIsFoundOnTheNumberBeforeDashes)
     const CallRater rater(ud);
     CallRecord call = MakeCall(1, kNoOne, "0301234567");
     rater.ClassifyCall(call, RatingOptions());
-    ASSERT_STREQ("0-30-1234567", call.dialedNumber);
+    ASSERT_EQ("0-30-1234567", test::ShownNumber(call));
     EXPECT_STREQ("Office Berlin", ud.ContactName(call.contact));
 
     CallRecord wild = MakeCall(1, kNoOne, "5559234");
@@ -261,7 +262,8 @@ TEST(ClassifyCall, FullLengthNumberKeepsItsDigitsWhenDashesDoNotFit)
     CallFileRecord file{};
     CallRecord call = MakeCall(1, kNoOne, number);
     rater.ClassifyCall(call, RatingOptions());
-    EXPECT_STREQ("00-4930123456789012345678901234", call.dialedNumber);
+    EXPECT_EQ("00-4930123456789012345678901234", test::ShownNumber(call));
+    EXPECT_STREQ(number, call.dialedNumber);
     EXPECT_EQ("4930", DestinationCode(ud, call.destination));
 
     EncodeCallRecord(call, file);
@@ -280,7 +282,7 @@ TEST(ClassifyCall, PrefixIndexFollowsRebuild)
     CallRecord call = MakeCall(1, kNoOne, "00497111234");
     rater.ClassifyCall(call, RatingOptions());
     EXPECT_EQ(6, call.callType);
-    EXPECT_STREQ("0049-7111234", call.dialedNumber);
+    EXPECT_EQ("0049-7111234", test::ShownNumber(call));
     EXPECT_EQ("49", DestinationCode(ud, call.destination));
 
     // A rater whose index lags behind a shrunken set never reads past its end.

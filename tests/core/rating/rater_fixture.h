@@ -4,6 +4,7 @@
 #include "core/settings/ud_builder.h"
 
 #include <cstring>
+#include <string>
 
 namespace korvel::test {
 
@@ -20,6 +21,14 @@ inline CallRecord MakeCall(uint32_t trunk, uint32_t extension, const char* numbe
     call.duration = duration;
     call.start = start;
     return call;
+}
+
+// The dialed number as rating shows it.
+inline std::string ShownNumber(const CallRecord& call)
+{
+    char shown[32];
+    ShownDialedNumber(call, shown);
+    return shown;
 }
 
 inline UDRatePeriod Period(double rate, int32_t unit = 60, int32_t flags = kPeriodActive)

@@ -191,7 +191,7 @@ TEST_F(ProcessTaskTest, NamedFilterIsAppliedAfterOpening)
     QStringToAnsi(QStringLiteral("Outgoing"), outgoingOnly.name);
     ResetFilter(outgoingOnly.filter);
     outgoingOnly.filter.incoming = 0;
-    ws_.MutableFilter().SetSavedFilters({outgoingOnly});
+    ws_.SetSavedFilters({outgoingOnly});
     Calls("2024_03.kvl", {MakeFileCall("5551234", 100, 1, At(3, 1), 60),
                           MakeFileCall("5551234", 101, 1, At(3, 2), 60, 1)});
     const TaskResult r = Process(QStringLiteral(

@@ -59,7 +59,7 @@ protected:
             std::snprintf(c.dialedNumber, sizeof c.dialedNumber, "0%u", static_cast<unsigned>(rng() % 50));
             std::snprintf(c.partyName, sizeof c.partyName, "p%u", static_cast<unsigned>(rng() % 7));
             store_.calls[store_.count] = c;
-            store_.Show(store_.count++);
+            store_.AppendCall(true);
         }
     }
     void ExpectOrdered(const SortKeys& keys)
@@ -106,6 +106,42 @@ TEST_F(SortVisibleSetTest, AFewAppendedRowsAreInsertedIntoPlace)
     SortVisibleSet(store_, before, keys, collator_);
     ExpectOrdered(keys);
     EXPECT_EQ(540u, store_.visibleCount);
+}
+
+// The dashes of rating count: "0-312" comes before "0299" as the list shows them, although
+// the numbers as dialed sort the other way.
+TEST_F(SortVisibleSetTest, TheDialedNumberSortsAsShownWithItsDashes)
+{
+    const struct {
+        const char* dialed;
+        uint32_t dashes;
+    } numbers[] = {
+        {"0299", 0},
+        {"0312", 1u << 1},
+        // Alike in the first 16 characters shown; the rest decides.
+        {"031234567890123456", 1u << 1},
+        {"031234567890123455", 1u << 1},
+    };
+    store_.Reserve(4);
+    for (const auto& n : numbers) {
+        CallRecord c = Call(2024, 1, 1, 9, 0, 100, 60, 1.0);
+        std::strcpy(c.dialedNumber, n.dialed);
+        c.dialedDashes = n.dashes;
+        store_.calls[store_.count] = c;
+        store_.AppendCall(true);
+    }
+    const auto order = [&] {
+        return std::vector<uint32_t>(store_.visible.data(), store_.visible.data() + 4);
+    };
+    SortKeys keys{{kColDialedNumber, false}, {kColDate, false}};
+    SortVisibleSet(store_, 0, keys, collator_);
+    EXPECT_EQ((std::vector<uint32_t>{1, 3, 2, 0}), order());
+    ExpectOrdered(keys);
+
+    keys.primary.descending = true;
+    SortVisibleSet(store_, 0, keys, collator_);
+    EXPECT_EQ((std::vector<uint32_t>{0, 2, 3, 1}), order());
+    ExpectOrdered(keys);
 }
 
 TEST(GroupChanged, DelimitersFollowThePrimaryKey)

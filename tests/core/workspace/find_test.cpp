@@ -23,7 +23,7 @@ public:
             CallRecord c{};
             CopyAnsi(c.dialedNumber, n);
             store_.calls[store_.count] = c;
-            store_.Show(store_.count++);
+            store_.AppendCall(true);
         }
     }
     const CallStore& Store() const { return store_; }

@@ -2,6 +2,7 @@
 
 #include "core/calls/call_loader.h"
 #include "core/filter/call_filter.h"
+#include "core/format/calendar.h"
 #include "core/platform/profile.h"
 #include "core/platform/progress.h"
 #include "core/resources/command_ids.h"
@@ -17,6 +18,8 @@
 
 #include <cstring>
 #include <optional>
+#include <functional>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -136,6 +139,120 @@ TEST_F(WorkspaceTest, FiltersHideAndUndo)
     EXPECT_EQ(4u, ws_.Store().visibleCount);
 }
 
+// A view resets its rows and looks for the focused call once per list change: an operation
+// that announced two changes would do both twice.
+class ListChanges : public WorkspaceObserver {
+public:
+    void ListAboutToChange() override { ++aboutToChange; }
+    void ListChanged() override { ++changed; }
+    int aboutToChange = 0;
+    int changed = 0;
+};
+
+TEST_F(WorkspaceTest, EveryOperationAnnouncesOneListChange)
+{
+    ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
+    CallFilter incomingOnly;
+    ResetFilter(incomingOnly);
+    incomingOnly.outgoing = 0;
+    std::vector<SavedFilter> saved(1);
+    saved[0].filter = incomingOnly;
+    ws_.SetSavedFilters(saved);
+    const uint32_t firstRow[] = {0};
+
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"edited filter", [&] { ws_.TakeEditedFilter(incomingOnly); }},
+        {"undo", [&] { ws_.UndoFilter(); }},
+        {"saved filter", [&] { ws_.ApplySavedFilter(0); }},
+        {"clear", [&] { ws_.ClearFilter(); }},
+        {"quick filter", [&] { ws_.ApplyQuickFilter(kCmdQuickFilterExtension, 0); }},
+        {"hide", [&] { ws_.HideRows(firstRow); }},
+        {"preferences", [&] { ws_.SetPreferences(ws_.Prefs()); }},
+        {"settings", [&] { ws_.SettingsChanged(); }},
+        {"rebuild", [&] { ws_.RebuildCallsList(true); }},
+        {"sort", [&] { ws_.ClickSortColumn(kColCost); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        ListChanges changes;
+        ws_.SetObserver(&changes);
+        operation();
+        ws_.SetObserver(nullptr);
+        EXPECT_EQ(1, changes.aboutToChange) << name;
+        EXPECT_EQ(1, changes.changed) << name;
+    }
+    EXPECT_GT(ws_.Store().visibleCount, 0u);
+}
+
+TEST_F(WorkspaceTest, PreferencesWithoutCallsStillChangeTheListOnce)
+{
+    ListChanges changes;
+    ws_.SetObserver(&changes);
+    ws_.SetPreferences(ws_.Prefs());
+    ws_.SetObserver(nullptr);
+    EXPECT_EQ(1, changes.aboutToChange);
+    EXPECT_EQ(1, changes.changed);
+}
+
+// The store's counts, totals and dates against a count made again from the calls.
+void ExpectStoreAgreesWithARecount(const CallStore& store, const char* after)
+{
+    ASSERT_LE(store.visibleCount, store.count) << after;
+    std::vector<uint8_t> seen(store.count);
+    uint32_t duration = 0;
+    double cost = 0;
+    for (uint32_t r = 0; r < store.visibleCount; ++r) {
+        ASSERT_LT(store.visible[r], store.count) << after;
+        EXPECT_EQ(0, seen[store.visible[r]]++) << after << ": a call shown twice";
+        duration += static_cast<uint32_t>(store.Visible(r).duration);
+        cost += store.Visible(r).cost;
+    }
+    EXPECT_EQ(static_cast<int32_t>(duration), store.totalDuration) << after;
+    EXPECT_NEAR(cost, store.totalCost, 1e-9) << after;
+    for (uint32_t i = 0; i < store.count; ++i) {
+        EXPECT_LE(CompareDate(store.earliest, store.calls[i].start.date), 0) << after;
+        EXPECT_GE(CompareDate(store.latest, store.calls[i].start.date), 0) << after;
+    }
+}
+
+TEST_F(WorkspaceTest, CountsAndTotalsAlwaysEqualARecount)
+{
+    std::vector<CallFileRecord> calls = Month();
+    const QString path = CallFile("2024_03.kvl", calls);
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    ExpectStoreAgreesWithARecount(ws_.Store(), "open");
+
+    calls.push_back(MakeFileCall("0049301111", 100, 1, At(5, 8), 90));
+    calls.push_back(MakeFileCall("5552222", 101, 1, At(6, 8), 45, 1));
+    CallFile("2024_03.kvl", calls);
+    ws_.RefreshCalls(false);
+    EXPECT_EQ(6u, ws_.Store().count);
+    ExpectStoreAgreesWithARecount(ws_.Store(), "refresh");
+
+    const uint32_t rows[] = {4, 1, 1, 99};
+    ws_.HideRows(rows);
+    EXPECT_EQ(4u, ws_.Store().visibleCount);
+    ExpectStoreAgreesWithARecount(ws_.Store(), "hide");
+
+    CallFilter outgoingOnly;
+    ResetFilter(outgoingOnly);
+    outgoingOnly.incoming = 0;
+    ws_.TakeEditedFilter(outgoingOnly);
+    EXPECT_EQ(4u, ws_.Store().visibleCount);
+    ExpectStoreAgreesWithARecount(ws_.Store(), "filter");
+
+    // Shorter than what was read: everything is read again from the start.
+    calls.erase(calls.begin(), calls.begin() + 3);
+    CallFile("2024_03.kvl", calls);
+    ws_.RefreshCalls(false);
+    EXPECT_EQ(3u, ws_.Store().count);
+    ExpectStoreAgreesWithARecount(ws_.Store(), "shorter file");
+    EXPECT_EQ(0, CompareDate(PackedDate{2024, 3, 4}, ws_.Store().earliest));
+
+    ws_.ClearFilter();
+    ExpectStoreAgreesWithARecount(ws_.Store(), "clear");
+    EXPECT_EQ(3u, ws_.Store().visibleCount);
+}
+
 TEST_F(WorkspaceTest, RerateGivesWhatLoadingGave)
 {
     ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
@@ -146,6 +263,24 @@ TEST_F(WorkspaceTest, RerateGivesWhatLoadingGave)
     EXPECT_EQ(4u, ws_.Store().visibleCount);
     EXPECT_DOUBLE_EQ(cost, ws_.Store().totalCost);
     EXPECT_EQ(number, ws_.CellText(1, kColDialedNumber));
+}
+
+TEST_F(WorkspaceTest, RatingAgainStartsFromTheNumberAsDialed)
+{
+    ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
+    Preferences prefs = ws_.Prefs();
+    prefs.rating.dashToll = true;
+    prefs.rating.dashCode = true;
+    ws_.SetPreferences(prefs);
+    EXPECT_EQ(QStringLiteral("00-49-301234"), ws_.CellText(1, kColDialedNumber));
+    ws_.SetPreferences(prefs);
+    EXPECT_EQ(QStringLiteral("00-49-301234"), ws_.CellText(1, kColDialedNumber));
+
+    prefs.rating.dashToll = false;
+    prefs.rating.dashCode = false;
+    ws_.SetPreferences(prefs);
+    EXPECT_EQ(QStringLiteral("0049301234"), ws_.CellText(1, kColDialedNumber));
+    EXPECT_STREQ("0049301234", ws_.Store().Visible(1).dialedNumber);
 }
 
 TEST_F(WorkspaceTest, StatusPanesShowTheSelectionInParentheses)
