@@ -2,7 +2,8 @@
 // against its golden file, in a fixed locale with the report date and time masked; and what
 // the runner answers when the task, the database or the password is wrong.
 //
-// KORVEL_UPDATE_GOLDEN=1 writes the golden files instead of comparing with them.
+// KORVEL_UPDATE_GOLDEN=1 writes the golden files that differ, prints each difference and fails,
+// so that a new golden is always looked at before it is committed.
 #include "core/platform/ansi.h"
 #include "core/settings/user_data.h"
 #include "support/file_size_limit.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -156,7 +158,16 @@ void ExpectGolden(const QString& fileName, const QByteArray& actual)
 {
     const QString goldenPath = kGoldenDir + u'/' + fileName;
     if (qEnvironmentVariableIntValue("KORVEL_UPDATE_GOLDEN") != 0) {
+        const QByteArray old = ReadFile(goldenPath);
+        if (QFileInfo::exists(goldenPath) && old == actual)
+            return;
+        const QString oldCopy = kActualDir + u'/' + fileName + QStringLiteral(".old");
+        ASSERT_TRUE(WriteFile(oldCopy, old));
         ASSERT_TRUE(WriteFile(goldenPath, actual)) << goldenPath.toStdString();
+        const RunResult diff = Run(QStringLiteral("diff"), {QStringLiteral("-u"), oldCopy, goldenPath},
+                                   QProcessEnvironment::systemEnvironment());
+        ADD_FAILURE() << "rewrote " << goldenPath.toStdString() << "; review the change:\n"
+                      << diff.out.toStdString();
         return;
     }
     ASSERT_TRUE(QFileInfo::exists(goldenPath))
@@ -396,6 +407,187 @@ TEST(KorvelTask, AReportThatCannotBeWrittenWholeKeepsTheOldFileAndExits3)
               reports.entryList({QStringLiteral("cut*")}, QDir::Files));
 }
 
+
+// --- What a reader checks in the goldens ---------------------------------------------------
+
+struct Totals {
+    int calls = 0;
+    int seconds = 0;
+    double cost = 0;
+};
+
+QString CellText(QString html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return html.remove(tag).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
+}
+
+// "35:54:40" in seconds; -1 when the text is no duration.
+int DurationSeconds(const QString& text)
+{
+    static const QRegularExpression hms(QStringLiteral("^(\\d+):(\\d\\d):(\\d\\d)$"));
+    const QRegularExpressionMatch m = hms.match(text);
+    return m.hasMatch() ? (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 +
+                              m.captured(3).toInt()
+                        : -1;
+}
+
+// "1.234,50 €" as a number (the demo office writes euros the German way).
+double Euros(QString text)
+{
+    text.remove(QStringLiteral("€")).remove(u'.').replace(u',', u'.');
+    return text.trimmed().toDouble();
+}
+
+// The rows of the report's tables: class and cell texts.
+std::vector<std::pair<QString, QStringList>> TableRows(const QByteArray& html)
+{
+    static const QRegularExpression row(QStringLiteral("<tr(?: class=\"(\\w+)\")?>(.*?)</tr>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    std::vector<std::pair<QString, QStringList>> rows;
+    const QString text = QString::fromUtf8(html);
+    for (auto r = row.globalMatch(text); r.hasNext();) {
+        const QRegularExpressionMatch m = r.next();
+        QStringList cells;
+        for (auto c = cell.globalMatch(m.captured(2)); c.hasNext();)
+            cells << CellText(c.next().captured(1));
+        rows.emplace_back(m.captured(1), cells);
+    }
+    return rows;
+}
+
+// Calls, duration and cost of a total row: "All calls | 500 | 35:54:40 | 174,97 €", or with the
+// count in the label ("All calls: 500 calls | 35:54:40 | 174,97 €").
+Totals RowTotals(const QStringList& cells)
+{
+    Totals t;
+    if (cells.size() < 3)
+        return t;
+    t.cost = Euros(cells.last());
+    t.seconds = DurationSeconds(cells[cells.size() - 2]);
+    static const QRegularExpression count(QStringLiteral("(\\d+) calls"));
+    const QString third = cells[cells.size() - 3];
+    const QRegularExpressionMatch m = count.match(third);
+    t.calls = m.hasMatch() ? m.captured(1).toInt() : third.toInt();
+    return t;
+}
+
+Totals GrandTotal(const QString& fileName)
+{
+    const auto rows = TableRows(ReadFile(kGoldenDir + u'/' + fileName));
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+        if (r->first == QStringLiteral("total"))
+            return RowTotals(r->second);
+    ADD_FAILURE() << fileName.toStdString() << " has no total row";
+    return {};
+}
+
+// The calls list of the same period, as the export template writes it: each call's line
+// with its duration in seconds and its cost.
+Totals ListTotals(const std::function<bool(const QStringList&, const QStringList&)>& keep)
+{
+    const QList<QByteArray> lines = ReadFile(kGoldenDir + QStringLiteral("/call_export_csv.csv"))
+                                        .split('\n');
+    static const QRegularExpression field(QStringLiteral("(\"[^\"]*\"|[^,]*)(?:,|$)"));
+    const auto split = [](const QByteArray& line) {
+        QStringList fields;
+        for (auto f = field.globalMatch(QString::fromUtf8(line)); f.hasNext();) {
+            QString v = f.next().captured(1);
+            if (v.startsWith(u'"'))
+                v = v.mid(1, v.size() - 2);
+            fields << v;
+        }
+        return fields;
+    };
+    const QStringList header = split(lines.value(0));
+    const qsizetype duration = header.indexOf(QStringLiteral("Duration (s)"));
+    const qsizetype cost = header.indexOf(QStringLiteral("Cost"));
+    EXPECT_TRUE(duration >= 0 && cost >= 0);
+    Totals t;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const QStringList f = split(lines[i]);
+        if (!keep(header, f))
+            continue;
+        ++t.calls;
+        t.seconds += f.value(duration).toInt();
+        t.cost += f.value(cost).toDouble();
+    }
+    return t;
+}
+
+// A call counts in a report "with an X" when the list shows something in that column.
+auto WithColumn(const char* title)
+{
+    return [title](const QStringList& header, const QStringList& f) {
+        return !f.value(header.indexOf(QString::fromLatin1(title))).isEmpty();
+    };
+}
+
+TEST(GoldenTotals, TheSummaryTypeRowsAddUpToTheirSectionsAndTheGrandTotal)
+{
+    const auto rows = TableRows(ReadFile(kGoldenDir + QStringLiteral("/summary.htm")));
+    Totals section;
+    Totals sections;
+    int sectionsClosed = 0;
+    bool inSection = false;
+    for (const auto& [kind, cells] : rows) {
+        if (kind == QStringLiteral("sect")) {
+            section = {};
+            inSection = true;
+        } else if (kind == QStringLiteral("sub")) {
+            const Totals shown = RowTotals(cells);
+            EXPECT_EQ(section.calls, shown.calls) << cells.value(0).toStdString();
+            EXPECT_EQ(section.seconds, shown.seconds) << cells.value(0).toStdString();
+            EXPECT_NEAR(section.cost, shown.cost, 0.006) << cells.value(0).toStdString();
+            sections.calls += shown.calls;
+            sections.seconds += shown.seconds;
+            sections.cost += shown.cost;
+            ++sectionsClosed;
+            inSection = false;
+        } else if (kind == QStringLiteral("total")) {
+            const Totals shown = RowTotals(cells);
+            EXPECT_EQ(sections.calls, shown.calls);
+            EXPECT_EQ(sections.seconds, shown.seconds);
+            EXPECT_NEAR(sections.cost, shown.cost, 0.006);
+        } else if (inSection && cells.size() == 4) {
+            const Totals row = RowTotals(cells);
+            section.calls += row.calls;
+            section.seconds += row.seconds;
+            section.cost += row.cost;
+        }
+    }
+    EXPECT_EQ(2, sectionsClosed);
+}
+
+TEST(GoldenTotals, EveryReportsGrandTotalIsTheCallsListsTotal)
+{
+    const auto all = [](const QStringList&, const QStringList&) { return true; };
+    const struct {
+        const char* report;
+        std::function<bool(const QStringList&, const QStringList&)> keep;
+    } cases[] = {
+        {"summary.htm", all},
+        {"call_list.htm", all},
+        {"carriers.htm", all},
+        {"hours.htm", all},
+        {"departments.htm", WithColumn("Department")},
+        {"employees.htm", WithColumn("Employee")},
+        {"projects.htm", WithColumn("Project")},
+        {"account_codes.htm", WithColumn("Acc code")},
+        {"trunks.htm", WithColumn("Trunk group")},
+    };
+    for (const auto& c : cases) {
+        const Totals report = GrandTotal(QString::fromLatin1(c.report));
+        const Totals list = ListTotals(c.keep);
+        EXPECT_EQ(list.calls, report.calls) << c.report;
+        EXPECT_EQ(list.seconds, report.seconds) << c.report;
+        EXPECT_NEAR(list.cost, report.cost, 0.005) << c.report;
+    }
+}
 
 }  // namespace
 }  // namespace korvel
