@@ -152,6 +152,35 @@ TEST_F(HelpWindowTest, TheShippedGermanHelpAnswersUnderDeutsch)
     EXPECT_EQ(QStringLiteral("Hilfethemen - Voreinstellungen: Ansicht"), window->windowTitle());
 }
 
+TEST_F(HelpWindowTest, ASwitchOfLanguageShowsTheSamePageInTheNewLanguage)
+{
+    WritePage("Deutsch", "index.html", "Inhalt", "");
+    WritePage("Deutsch", "8240.html", "Ansicht", "");
+    Start();
+    HelpWindow* window = ShowHelp(nullptr, 8240);
+    window->FollowLink(QUrl(QStringLiteral("index.html")));
+    ASSERT_TRUE(window->BackAction()->isEnabled());
+
+    SelectLanguageByName(QStringLiteral("Deutsch"));
+    window->LanguageChanged();
+    EXPECT_EQ(Page("Deutsch", "index.html"), window->CurrentPage());
+    EXPECT_EQ(QStringLiteral("Hilfethemen - Inhalt"), window->windowTitle());
+    EXPECT_FALSE(window->BackAction()->isEnabled()) << "the page behind is an English one";
+    window->HomeAction()->trigger();
+    EXPECT_EQ(Page("Deutsch", "8240.html"), window->CurrentPage());
+
+    // A page the new language lacks: its contents.
+    ASSERT_TRUE(SelectLanguage(0));
+    window->LanguageChanged();
+    EXPECT_EQ(Page("English", "8240.html"), window->CurrentPage());
+    window->FollowLink(QUrl(QStringLiteral("index.html")));
+    window->FollowLink(QUrl(QStringLiteral("sub/other.html")));
+    ASSERT_EQ(Page("English", "sub/other.html"), window->CurrentPage());
+    SelectLanguageByName(QStringLiteral("Deutsch"));
+    window->LanguageChanged();
+    EXPECT_EQ(Page("Deutsch", "index.html"), window->CurrentPage());
+}
+
 TEST_F(HelpWindowTest, NoHelpInstalledShowsWhichFileIsMissing)
 {
     ASSERT_TRUE(QDir(Path(QStringLiteral("Help"))).removeRecursively());
