@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -131,6 +134,53 @@ TEST_F(HelpWindowTest, ALanguageWithoutHelpUsesTheEnglishPages)
     EXPECT_EQ(QStringLiteral("Help Topics - View"), window->windowTitle());
 }
 
+TEST_F(HelpWindowTest, TheShippedGermanHelpAnswersUnderDeutsch)
+{
+    const QDir shipped(QStringLiteral(KORVEL_SOURCE_DIR "/data/Help/Deutsch"));
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("Help/Deutsch"))));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(
+            QFile::copy(shipped.filePath(name), Page("Deutsch", name.toLatin1().constData())));
+    Start("Deutsch");
+
+    // F1 over the main window opens the contents.
+    HelpWindow* window = ShowHelpTopics(nullptr);
+    EXPECT_EQ(Page("Deutsch", "index.html"), window->CurrentPage());
+    EXPECT_EQ(QStringLiteral("Hilfethemen - Korvel-Hilfe"), window->windowTitle());
+    ShowHelp(nullptr, 8240);
+    EXPECT_EQ(Page("Deutsch", "8240.html"), window->CurrentPage());
+    EXPECT_EQ(QStringLiteral("Hilfethemen - Voreinstellungen: Ansicht"), window->windowTitle());
+}
+
+TEST_F(HelpWindowTest, ASwitchOfLanguageShowsTheSamePageInTheNewLanguage)
+{
+    WritePage("Deutsch", "index.html", "Inhalt", "");
+    WritePage("Deutsch", "8240.html", "Ansicht", "");
+    Start();
+    HelpWindow* window = ShowHelp(nullptr, 8240);
+    window->FollowLink(QUrl(QStringLiteral("index.html")));
+    ASSERT_TRUE(window->BackAction()->isEnabled());
+
+    SelectLanguageByName(QStringLiteral("Deutsch"));
+    window->LanguageChanged();
+    EXPECT_EQ(Page("Deutsch", "index.html"), window->CurrentPage());
+    EXPECT_EQ(QStringLiteral("Hilfethemen - Inhalt"), window->windowTitle());
+    EXPECT_FALSE(window->BackAction()->isEnabled()) << "the page behind is an English one";
+    window->HomeAction()->trigger();
+    EXPECT_EQ(Page("Deutsch", "8240.html"), window->CurrentPage());
+
+    // A page the new language lacks: its contents.
+    ASSERT_TRUE(SelectLanguage(0));
+    window->LanguageChanged();
+    EXPECT_EQ(Page("English", "8240.html"), window->CurrentPage());
+    window->FollowLink(QUrl(QStringLiteral("index.html")));
+    window->FollowLink(QUrl(QStringLiteral("sub/other.html")));
+    ASSERT_EQ(Page("English", "sub/other.html"), window->CurrentPage());
+    SelectLanguageByName(QStringLiteral("Deutsch"));
+    window->LanguageChanged();
+    EXPECT_EQ(Page("Deutsch", "index.html"), window->CurrentPage());
+}
+
 TEST_F(HelpWindowTest, NoHelpInstalledShowsWhichFileIsMissing)
 {
     ASSERT_TRUE(QDir(Path(QStringLiteral("Help"))).removeRecursively());
@@ -228,25 +278,86 @@ TEST_F(HelpWindowTest, HelpFromAModalDialogIsUsableAndOutlivesTheDialog)
     EXPECT_FALSE(window->isVisible());
 }
 
-// The shipped English help: a page for every help context of the program, every page titled,
-// every link inside the help leading to a page, and the contents reaching every page.
-TEST(ShippedHelp, EveryContextHasAPageAndEveryLinkLeadsToOne)
+// The help contexts the program asks for: every "kHelpContext = n" and every literal id handed
+// to a Help button or to ShowHelp in its sources, so a new context without a page fails here.
+QSet<int> HelpContextsInSources()
 {
+    static const QRegularExpression request(QStringLiteral(
+        R"((?:kHelpContext\s*=|MakeHelpButton\(|ShowHelp\([^,()]*,)\s*(\d+))"));
+    QSet<int> contexts;
+    for (const char* folder : {"app", "core", "ui"}) {
+        QDirIterator it(QStringLiteral(KORVEL_SOURCE_DIR "/") + QLatin1String(folder),
+                        {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = request.globalMatch(text); match.hasNext();)
+                contexts.insert(match.next().captured(1).toInt());
+        }
+    }
+    return contexts;
+}
+
+// The contexts of the dialogs whose pages are written ahead of the dialogs themselves.
+constexpr int kDocumentedContexts[] = {8193, 8194, 8197, 8198, 8208, 8209, 8210, 8224, 8225,
+                                       8226, 8227, 8240, 8241, 8242, 8243, 8257, 8258, 8259,
+                                       8260, 8261, 8262, 8263, 8264, 8265, 8266, 8267, 8268};
+
+QStringList ShippedHelpLanguages()
+{
+    return QDir(QStringLiteral(KORVEL_SOURCE_DIR "/data/Help"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(ShippedHelp, EveryShippedTranslationHasItsHelpFolder)
+{
+    // The help folder is chosen by the language's name, which is the translation's file name.
+    const QStringList languages = ShippedHelpLanguages();
+    ASSERT_TRUE(languages.contains(QStringLiteral("English")));
+    const QStringList sources = QDir(QStringLiteral(KORVEL_SOURCE_DIR "/data/lang"))
+                                    .entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_FALSE(sources.isEmpty());
+    for (const QString& source : sources) {
+        if (source != u"CMakeLists.txt") {
+            EXPECT_TRUE(languages.contains(QFileInfo(source).completeBaseName()))
+                << source.toStdString();
+        }
+    }
+}
+
+// Every shipped language: a page for every help context of the program and for every page of
+// the English help, every page titled, every link inside the help leading to a page, and the
+// contents reaching every page.
+class ShippedHelpLanguage : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedHelpLanguage, EveryContextHasAPageAndEveryLinkLeadsToOne)
+{
+    const QDir help(QStringLiteral(KORVEL_SOURCE_DIR "/data/Help/") +
+                    QString::fromStdString(GetParam()));
     const QDir english(QStringLiteral(KORVEL_SOURCE_DIR "/data/Help/English"));
-    ASSERT_TRUE(english.exists()) << english.path().toStdString();
-    const int contexts[] = {8193, 8194, 8197, 8198, 8208, 8209, 8210, 8224, 8225, 8226, 8227,
-                            8240, 8241, 8242, 8243, 8257, 8258, 8259, 8260, 8261, 8262, 8263,
-                            8264, 8265, 8266, 8267, 8268};
+    ASSERT_TRUE(help.exists()) << help.path().toStdString();
+
+    const QSet<int> asked = HelpContextsInSources();
+    ASSERT_FALSE(asked.isEmpty()) << "no help context found in the sources";
+    QSet<int> contexts = asked;
+    for (int context : kDocumentedContexts)
+        contexts.insert(context);
     for (int context : contexts)
-        EXPECT_TRUE(english.exists(QStringLiteral("%1.html").arg(context))) << context;
+        EXPECT_TRUE(help.exists(QStringLiteral("%1.html").arg(context))) << context;
+
+    const QStringList pages = help.entryList({QStringLiteral("*.html")}, QDir::Files);
+    for (const QString& name : english.entryList({QStringLiteral("*.html")}, QDir::Files))
+        EXPECT_TRUE(pages.contains(name)) << "missing beside English: " << name.toStdString();
 
     static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
     QSet<QString> linkedFromIndex;
-    const QStringList pages = english.entryList({QStringLiteral("*.html")}, QDir::Files);
     ASSERT_TRUE(pages.contains(QStringLiteral("index.html")));
     for (const QString& name : pages) {
         SCOPED_TRACE(name.toStdString());
-        QFile file(english.filePath(name));
+        QFile file(help.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
         QTextDocument document;
@@ -257,17 +368,32 @@ TEST(ShippedHelp, EveryContextHasAPageAndEveryLinkLeadsToOne)
             const QString target = it.next().captured(1).section(u'#', 0, 0);
             if (target.isEmpty())
                 continue;
-            EXPECT_TRUE(english.exists(target)) << target.toStdString();
+            EXPECT_TRUE(help.exists(target)) << target.toStdString();
             if (name == u"index.html")
                 linkedFromIndex.insert(target);
         }
     }
     for (const QString& name : pages) {
         if (name != u"index.html") {
-            EXPECT_TRUE(linkedFromIndex.contains(name)) << "not in the contents: " << name.toStdString();
+            EXPECT_TRUE(linkedFromIndex.contains(name))
+                << "not in the contents: " << name.toStdString();
         }
     }
 }
+
+std::vector<std::string> ShippedHelpLanguageNames()
+{
+    std::vector<std::string> names;
+    for (const QString& language : ShippedHelpLanguages())
+        names.push_back(language.toStdString());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedHelp, ShippedHelpLanguage,
+                         ::testing::ValuesIn(ShippedHelpLanguageNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 }  // namespace
 }  // namespace korvel

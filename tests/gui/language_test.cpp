@@ -6,10 +6,14 @@
 #include "core/resources/string_ids.h"
 #include "gui/gui_fixture.h"
 #include "ui/calls_list/calls_list_model.h"
+#include "ui/lang/help_window.h"
 #include "ui/shell/command_rules.h"
 #include "ui/shell/command_set.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace korvel {
@@ -32,6 +36,7 @@ protected:
     }
     void TearDown() override
     {
+        delete CurrentHelpWindow();
         test::GuiTest::TearDown();
         ResetTranslations();
     }
@@ -64,6 +69,27 @@ TEST_F(GuiLanguages, TheLanguagePopupSwitchesMenusColumnsAndPrompts)
     commands.Action(kCmdLanguageFirst)->trigger();
     EXPECT_EQ(QStringLiteral("&File"), commands.TopMenu(0)->title());
     EXPECT_EQ(QStringLiteral("Date"), test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
+}
+
+TEST_F(GuiLanguages, TheOpenHelpWindowFollowsTheLanguage)
+{
+    for (const char* language : {"English", "Deutsch"}) {
+        const QString page =
+            Path("Help") + QStringLiteral("/%1/index.html").arg(QLatin1String(language));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(page).absolutePath()));
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArrayLiteral("<html><head><title>") + language + "</title></head></html>");
+    }
+    CommandSet& commands = *Frame().Commands();
+    commands.Action(kCmdHelpTopics)->trigger();
+    HelpWindow* help = CurrentHelpWindow();
+    ASSERT_NE(nullptr, help);
+    EXPECT_TRUE(help->CurrentPage().endsWith(QStringLiteral("/Help/English/index.html")));
+
+    commands.Action(kCmdLanguageFirst + 1)->trigger();
+    EXPECT_TRUE(help->CurrentPage().endsWith(QStringLiteral("/Help/Deutsch/index.html")))
+        << help->CurrentPage().toStdString();
 }
 
 }  // namespace

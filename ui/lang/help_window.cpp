@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
@@ -44,6 +45,21 @@ bool IsPageFile(const QFileInfo& file)
 {
     const QString suffix = file.suffix().toLower();
     return (suffix == u"html" || suffix == u"htm") && file.isFile();
+}
+
+// The same page in the current language's help folder: `path` relative to its own language
+// folder, found again below the current one; the current folder's contents where it lacks the
+// page; empty when `path` is no help page.
+QString PageInCurrentLanguage(const QString& path)
+{
+    const QString folder = HelpFolder();
+    const QDir root = QFileInfo(folder).dir();
+    const QString relative = root.relativeFilePath(path);
+    const qsizetype slash = relative.indexOf(u'/');
+    if (path.isEmpty() || relative.startsWith(QStringLiteral("../")) || slash <= 0)
+        return {};
+    const QString page = folder + relative.mid(slash);
+    return IsPageFile(QFileInfo(page)) ? page : HelpPagePath(kContents);
 }
 
 }  // namespace
@@ -121,6 +137,20 @@ void HelpWindow::FollowLink(const QUrl& link)
     const QString scheme = url.scheme().toLower();
     if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
         QDesktopServices::openUrl(url);
+}
+
+void HelpWindow::LanguageChanged()
+{
+    const QString home = PageInCurrentLanguage(homeUrl_.toLocalFile());
+    const QString page = PageInCurrentLanguage(CurrentPage());
+    if (!home.isEmpty())
+        homeUrl_ = QUrl::fromLocalFile(home);
+    if (!page.isEmpty()) {
+        browser_->setSource(QUrl::fromLocalFile(page));
+        // The pages behind and ahead are of the language left behind.
+        browser_->clearHistory();
+    }
+    UpdateTitle();
 }
 
 void HelpWindow::MoveTo(QWidget* host)

@@ -24,6 +24,10 @@ public:
     // mail addresses go to the desktop, anything else is ignored.
     void FollowLink(const QUrl& link);
 
+    // The language changed: the same page from the new language's help folder (its contents
+    // where that folder lacks the page), and the window's texts in the new language.
+    void LanguageChanged();
+
     // Lives under `host` from now on (a modal dialog blocks every window that is not its own).
     void MoveTo(QWidget* host);
 

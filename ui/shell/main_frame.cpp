@@ -14,6 +14,7 @@
 #include "ui/calls_list/calls_list_model.h"
 #include "ui/calls_list/calls_list_view.h"
 #include "ui/calls_list/delimiter_delegate.h"
+#include "ui/lang/help_window.h"
 #include "ui/shell/app_icon.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/command_set.h"
@@ -182,6 +183,8 @@ void CMainFrame::LanguageChanged()
     UpdateStatusPanes();
     UpdateCommands();
     update();
+    if (HelpWindow* help = CurrentHelpWindow())
+        help->LanguageChanged();
 }
 
 void CMainFrame::RememberFocusedCall()
