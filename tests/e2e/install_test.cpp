@@ -2,41 +2,21 @@
 // the installed programs run with an empty HOME and no KORVEL_HOME, as a new user starts them.
 #include "core/platform/ansi.h"
 #include "core/settings/user_data.h"
+#include "support/run_program.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::RunProgram;
+using test::RunResult;
 
-Outcome RunProgram(const QString& program, const QStringList& arguments,
-                   const QProcessEnvironment& env)
-{
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    Outcome r;
-    // A message box the GUI cannot show would wait for ever.
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return r;
-}
+// A message box the window cannot show would wait for ever.
+constexpr int kTimeoutMs = 60000;
 
 QStringList ReadLines(const QString& path)
 {
@@ -51,11 +31,11 @@ protected:
     static void SetUpTestSuite()
     {
         root_ = new QTemporaryDir;
-        const Outcome install = RunProgram(
+        const RunResult install = RunProgram(
             QStringLiteral(KORVEL_CMAKE_COMMAND),
             {QStringLiteral("--install"), QStringLiteral(KORVEL_BUILD_DIR),
              QStringLiteral("--prefix"), Prefix()},
-            QProcessEnvironment::systemEnvironment());
+            QProcessEnvironment::systemEnvironment(), kTimeoutMs);
         installed_ = install.exitCode == 0;
         installLog_ = new QString(install.out + install.err);
     }
@@ -122,8 +102,8 @@ TEST_F(InstalledCopy, TaskOnAFreshAccountWritesAnEmptyReportAndAMissingDatabaseS
     const QString home = account.filePath(QStringLiteral(".local/share/korvel"));
     const QString task = Prefix() + QStringLiteral("/bin/korvel-task");
 
-    const Outcome first = RunProgram(task, EmptyTask(calls.path(), QStringLiteral("empty")),
-                                     FreshAccount(account.path()));
+    const RunResult first = RunProgram(task, EmptyTask(calls.path(), QStringLiteral("empty")),
+                                       FreshAccount(account.path()), kTimeoutMs);
     ASSERT_EQ(0, first.exitCode) << first.err.toStdString();
     const QString report = home + QStringLiteral("/Reports/empty.csv");
     EXPECT_EQ(report, first.out.trimmed());
@@ -139,8 +119,8 @@ TEST_F(InstalledCopy, TaskOnAFreshAccountWritesAnEmptyReportAndAMissingDatabaseS
 
     // The home folder exists now: a lost database is reported, not replaced.
     ASSERT_TRUE(QFile::remove(home + QStringLiteral("/korvel.dat")));
-    const Outcome second = RunProgram(task, EmptyTask(calls.path(), QStringLiteral("again")),
-                                      FreshAccount(account.path()));
+    const RunResult second = RunProgram(task, EmptyTask(calls.path(), QStringLiteral("again")),
+                                        FreshAccount(account.path()), kTimeoutMs);
     EXPECT_EQ(1, second.exitCode);
     EXPECT_TRUE(second.err.startsWith(QStringLiteral("Database is missing or corrupt.")))
         << second.err.toStdString();
@@ -152,9 +132,9 @@ TEST_F(InstalledCopy, TaskOnAFreshAccountWritesAnEmptyReportAndAMissingDatabaseS
 TEST_F(InstalledCopy, WindowStartsOnAFreshAccountWithAnEmptyList)
 {
     QTemporaryDir account, calls;
-    const Outcome run = RunProgram(Prefix() + QStringLiteral("/bin/korvel"),
-                                   EmptyTask(calls.path(), QStringLiteral("window")),
-                                   FreshAccount(account.path()));
+    const RunResult run = RunProgram(Prefix() + QStringLiteral("/bin/korvel"),
+                                     EmptyTask(calls.path(), QStringLiteral("window")),
+                                     FreshAccount(account.path()), kTimeoutMs);
     ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
     const QStringList lines =
         ReadLines(account.filePath(QStringLiteral(".local/share/korvel/Reports/window.csv")));

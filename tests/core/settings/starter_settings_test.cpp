@@ -1,6 +1,7 @@
 // The database a new office starts with, and that only a new home folder gets one.
 #include "core/platform/ansi.h"
 #include "core/settings/starter_settings.h"
+#include "support/locale_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,11 @@
 namespace korvel {
 namespace {
 
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : saved_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
-};
-
 TEST(StarterSettings, SixNamedCarriersNoRecordsNoLoginAndTheLocaleCurrency)
 {
     QTemporaryDir home;
     {
-        const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+        const test::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
         ASSERT_TRUE(SeedStarterSettings(home.path(), true));
     }
     CUserData ud;
