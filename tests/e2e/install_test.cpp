@@ -127,6 +127,38 @@ TEST_F(InstalledCopy, TaskOnAFreshAccountWritesAnEmptyReportAndAMissingDatabaseS
     EXPECT_FALSE(QFile::exists(home + QStringLiteral("/korvel.dat")));
 }
 
+// A cron job may name a home folder of its own that nobody made yet.
+TEST_F(InstalledCopy, ANewHomeNamedByKorvelHomeIsSeededToo)
+{
+    QTemporaryDir account, calls;
+    const QString home = account.filePath(QStringLiteral("office"));
+    QProcessEnvironment env = FreshAccount(account.path());
+    env.insert(QStringLiteral("KORVEL_HOME"), home);
+    const RunResult run = RunProgram(Prefix() + QStringLiteral("/bin/korvel-task"),
+                                     EmptyTask(calls.path(), QStringLiteral("cron")), env,
+                                     kTimeoutMs);
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    EXPECT_EQ(home + QStringLiteral("/Reports/cron.csv"), run.out.trimmed());
+    EXPECT_FALSE(QFile::exists(account.filePath(QStringLiteral(".local/share/korvel"))));
+}
+
+// The installed korvel-demo fills its folder from the installed shared data.
+TEST_F(InstalledCopy, DemoHomeGetsTheInstalledTemplatesAndLanguageFiles)
+{
+    QTemporaryDir account;
+    const QString demo = account.filePath(QStringLiteral("demo"));
+    const RunResult run = RunProgram(
+        Prefix() + QStringLiteral("/bin/korvel-demo"),
+        {QStringLiteral("--out"), demo, QStringLiteral("--calls"), QStringLiteral("10"),
+         QStringLiteral("--months"), QStringLiteral("1")},
+        FreshAccount(account.path()), kTimeoutMs);
+    ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    for (const char* file : {"korvel.dat", "korvel.lna", "Reports/summary.xml",
+                             "Help/English/index.html"})
+        EXPECT_TRUE(QFile::exists(demo + u'/' + QString::fromLatin1(file))) << file;
+}
+
 // The window's first start on a fresh account: a report task makes it end by itself once the
 // (empty) list is loaded and reported.
 TEST_F(InstalledCopy, WindowStartsOnAFreshAccountWithAnEmptyList)
