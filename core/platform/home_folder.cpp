@@ -12,6 +12,12 @@
 #endif
 
 namespace korvel {
+namespace {
+
+// Set once, while HomeFolder() makes its folder.
+bool homeCreated = false;
+
+}  // namespace
 
 QString ChooseHomeFolder(const QString& envHome, const QString& programFolder,
                          const QString& userDataFolder)
@@ -69,10 +75,6 @@ QString ShippedDataFolder(const QString& programFolder)
             return beside;
     }
     return QStringLiteral(KORVEL_DATA_DIR);
-}
-
-namespace {
-bool homeCreated = false;
 }
 
 QString HomeFolder()
