@@ -10,6 +10,7 @@
 #include "core/platform/instance_place.h"
 #include "core/platform/profile.h"
 #include "core/reports/command_line.h"
+#include "core/settings/starter_settings.h"
 #include "ui/shell/instance_link.h"
 #include "ui/shell/main_frame.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
 
     // Another home folder (another settings database) or display runs as its own instance.
     const QString home = HomeFolder();
+    // A failed write shows as the missing database when the settings are loaded.
+    SeedStarterSettings(home, HomeFolderIsNew());
     const InstancePlace place = CurrentInstancePlace(home);
     InstanceLock lock(place.lockPath);
     // Without a private folder there is no safe place to meet: this instance runs alone.

@@ -16,6 +16,7 @@
 #include "core/reports/command_line.h"
 #include "core/reports/task.h"
 #include "core/resources/string_ids.h"
+#include "core/settings/starter_settings.h"
 #include "core/settings/user_data.h"
 #include "core/workspace/workspace.h"
 
@@ -103,6 +104,8 @@ int main(int argc, char** argv)
     }
 
     const QString home = HomeFolder();
+    // A failed write shows as the missing database when the settings are loaded.
+    SeedStarterSettings(home, HomeFolderIsNew());
     Profile& profile = AppProfile();
     InitCalendar();
     InitTranslations(home, profile);

@@ -12,6 +12,12 @@
 #endif
 
 namespace korvel {
+namespace {
+
+// Set once, while HomeFolder() makes its folder.
+bool homeCreated = false;
+
+}  // namespace
 
 QString ChooseHomeFolder(const QString& envHome, const QString& programFolder,
                          const QString& userDataFolder)
@@ -61,6 +67,16 @@ bool CopyShippedData(const QString& programFolder, const QString& home)
     return ok;
 }
 
+QString ShippedDataFolder(const QString& programFolder)
+{
+    if (!programFolder.isEmpty()) {
+        const QString beside = QDir::cleanPath(programFolder + QStringLiteral("/../share/korvel"));
+        if (QFileInfo(beside).isDir())
+            return beside;
+    }
+    return QStringLiteral(KORVEL_DATA_DIR);
+}
+
 QString HomeFolder()
 {
     static const QString home = [] {
@@ -71,14 +87,19 @@ QString HomeFolder()
             QStringLiteral("/korvel");
         const QString chosen = ChooseHomeFolder(qEnvironmentVariable("KORVEL_HOME"),
                                                 programFolder, userData);
-        if (!QFileInfo(chosen).isDir()) {
-            QDir().mkpath(chosen);
-            if (chosen == QDir(userData).absolutePath())
-                SeedHomeFolder(chosen, QStringLiteral(KORVEL_DATA_DIR));
+        if (!QFileInfo(chosen).isDir() && QDir().mkpath(chosen)) {
+            homeCreated = true;
+            SeedHomeFolder(chosen, ShippedDataFolder(programFolder));
         }
         return chosen;
     }();
     return home;
+}
+
+bool HomeFolderIsNew()
+{
+    HomeFolder();
+    return homeCreated;
 }
 
 }  // namespace korvel

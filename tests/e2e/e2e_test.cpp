@@ -8,6 +8,7 @@
 #include "core/settings/user_data.h"
 #include "support/file_size_limit.h"
 #include "support/print_qstring.h"
+#include "support/run_program.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,11 +48,8 @@ const char kProfile[] =
     "CustomText3=Telephone cost report\n"
     "CustomText4=Internal use only\n";
 
-struct RunResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::RunProgram;
+using test::RunResult;
 
 QProcessEnvironment ChildEnvironment(const QString& home,
                                      const std::optional<QString>& password = std::nullopt)
@@ -68,29 +66,11 @@ QProcessEnvironment ChildEnvironment(const QString& home,
     return env;
 }
 
-RunResult Run(const QString& program, const QStringList& arguments,
-              const QProcessEnvironment& env)
-{
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    RunResult r;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
-}
-
 RunResult RunTask(const QString& home, const QStringList& arguments,
                   const std::optional<QString>& password = std::nullopt)
 {
-    return Run(QStringLiteral(KORVEL_TASK_EXE), arguments, ChildEnvironment(home, password));
+    return RunProgram(QStringLiteral(KORVEL_TASK_EXE), arguments,
+                      ChildEnvironment(home, password));
 }
 
 // The shell hands korvel-task its arguments without quotes; a task file keeps them.
@@ -134,7 +114,7 @@ const QString& DemoHome()
         return path;
     dir = std::make_unique<QTemporaryDir>();
     path = dir->path();
-    const RunResult demo = Run(QStringLiteral(KORVEL_DEMO_EXE),
+    const RunResult demo = RunProgram(QStringLiteral(KORVEL_DEMO_EXE),
                                QStringList{QStringLiteral("--out"), path} + kDemoArguments,
                                ChildEnvironment(path));
     EXPECT_EQ(0, demo.exitCode) << demo.err.toStdString();

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -32,9 +33,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "korvel-demo: %s\n", qPrintable(report.error));
         return 1;
     }
-    // The language files and report templates built beside this program make the demo
-    // folder a complete home folder.
-    if (!CopyShippedData(QCoreApplication::applicationDirPath(), parsed.options.outDir))
+    // The language files and report templates (beside this program in a build tree, in the
+    // shared data of an installed copy) make the demo folder a complete home folder.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString shipped = QFileInfo(programFolder + QStringLiteral("/Reports")).isDir()
+                                ? programFolder
+                                : ShippedDataFolder(programFolder);
+    if (!CopyShippedData(shipped, parsed.options.outDir))
         std::fprintf(stderr, "korvel-demo: some shipped files could not be copied\n");
     std::printf("korvel.dat: %d carriers, %d prefixes, %d destinations, %d employees, "
                 "%d trunks, %d contacts, %d projects (%.2f s)\n",

@@ -3,6 +3,7 @@
 #include "core/filter/filter_text.h"
 #include "core/filter/match_call.h"
 #include "filter_fixture.h"
+#include "support/locale_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -153,15 +154,6 @@ CallRecord RandomCall(Random& r, const CUserData& ud, const std::vector<std::str
     return c;
 }
 
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : saved_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
-};
-
 TEST(FilterMatcherAgreement, RandomFiltersAndCallsInSeveralLocales)
 {
     const CUserData ud = test::OfficeData();
@@ -170,7 +162,7 @@ TEST(FilterMatcherAgreement, RandomFiltersAndCallsInSeveralLocales)
     int matched = 0;
     int total = 0;
     for (const char* name : {"en_US", "de_DE", "sv_SE"}) {
-        LocaleScope scope{QLocale(QString::fromLatin1(name))};
+        test::LocaleScope scope{QLocale(QString::fromLatin1(name))};
         for (int i = 0; i < 300; ++i) {
             const CallFilter filter = RandomFilter(r, texts);
             const FilterMatcher matcher(filter, ud);
@@ -195,7 +187,7 @@ TEST(AnsiCollationClasses, AgreesWithTheCollator)
                                  std::string(1, 's');
     Random r(7);
     for (const char* name : {"en_US", "de_DE", "sv_SE", "cs_CZ"}) {
-        LocaleScope scope{QLocale(QString::fromLatin1(name))};
+        test::LocaleScope scope{QLocale(QString::fromLatin1(name))};
         const QCollator& collator = FilterCollator();
         const AnsiCollationClasses classes(collator);
         for (int i = 0; i < 5000; ++i) {

@@ -18,6 +18,17 @@ TEST(HomeFolder, ChoosesEnvironmentThenProgramFolderThenUserData)
     EXPECT_EQ(user, ChooseHomeFolder(QString(), bare.path(), user));
 }
 
+TEST(HomeFolder, ShippedDataIsFoundBesideTheInstalledProgram)
+{
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString configured = ShippedDataFolder(QString());
+    EXPECT_EQ(configured, ShippedDataFolder(bin));
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("share/korvel"))));
+    EXPECT_EQ(prefix.filePath(QStringLiteral("share/korvel")), ShippedDataFolder(bin));
+}
+
 TEST(HomeFolder, SeedingCopiesMissingFilesOnly)
 {
     QTemporaryDir shipped, home;
