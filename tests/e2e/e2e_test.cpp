@@ -144,8 +144,9 @@ void ExpectGolden(const QString& fileName, const QByteArray& actual)
         const QString oldCopy = kActualDir + u'/' + fileName + QStringLiteral(".old");
         ASSERT_TRUE(WriteFile(oldCopy, old));
         ASSERT_TRUE(WriteFile(goldenPath, actual)) << goldenPath.toStdString();
-        const RunResult diff = Run(QStringLiteral("diff"), {QStringLiteral("-u"), oldCopy, goldenPath},
-                                   QProcessEnvironment::systemEnvironment());
+        const RunResult diff =
+            RunProgram(QStringLiteral("diff"), {QStringLiteral("-u"), oldCopy, goldenPath},
+                       QProcessEnvironment::systemEnvironment());
         ADD_FAILURE() << "rewrote " << goldenPath.toStdString() << "; review the change:\n"
                       << diff.out.toStdString();
         return;
