@@ -4,6 +4,7 @@
 //   korvel /path/2024_03.kvl   opens that call file (in the running instance when there is one)
 //   korvel from="previous" to="previous" report="summary" out="monthly"
 //                              makes the report; a fresh start then ends by itself
+//   korvel --help | --version  answers without a display; other options but Qt's are refused
 #include "core/format/calendar.h"
 #include "core/lang/translations.h"
 #include "core/platform/home_folder.h"

@@ -2,6 +2,7 @@
 //
 //   korvel-task from="previous" to="previous" report="summary" out="monthly"
 //   korvel-task @monthly.task
+//   korvel-task --help         the keywords, where a task file is read and the exit codes
 //
 // Works on the home folder ($KORVEL_HOME or the default). Prints the written report's path and
 // exits 0 only when a report was written; every message goes to standard error.
@@ -49,7 +50,7 @@ const char kHelp[] =
     "  calls      folder of the call files (default: that of the file opened last)\n"
     "  filter     name of a saved filter\n"
     "  type       report type 0..8; detail: its employee, department, trunk, ...\n"
-    "A keyword is found anywhere in the task's text; keep the keywords out of values.\n"
+    "Each keyword is found anywhere in the text: keep these words out of names and paths.\n"
     "\n"
     "@taskfile    reads the task from a file (its first 2048 bytes, UTF-8 or Windows-1252):\n"
     "             a bare name from the home folder, a name with a '/' from that path.\n"
