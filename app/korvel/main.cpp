@@ -4,11 +4,13 @@
 //   korvel /path/2024_03.kvl   opens that call file (in the running instance when there is one)
 //   korvel from="previous" to="previous" report="summary" out="monthly"
 //                              makes the report; a fresh start then ends by itself
+//   korvel --help | --version  answers without a display; other options but Qt's are refused
 #include "core/format/calendar.h"
 #include "core/lang/translations.h"
 #include "core/platform/home_folder.h"
 #include "core/platform/instance_place.h"
 #include "core/platform/profile.h"
+#include "core/platform/program_options.h"
 #include "core/reports/command_line.h"
 #include "core/settings/starter_settings.h"
 #include "ui/shell/instance_link.h"
@@ -19,8 +21,45 @@
 
 using namespace korvel;
 
+namespace {
+
+const char kHelp[] =
+    "usage: korvel [file.kvl]\n"
+    "       korvel keyword=\"value\" ...   (a task; see korvel-task --help)\n"
+    "       korvel --help | --version\n"
+    "Shows, rates and reports the calls of an office telephone exchange.\n"
+    "\n"
+    "  file.kvl   opens that call file, in the running window when there is one\n"
+    "  a task     makes that report; a window started for it closes when done\n"
+    "\n"
+    "The home folder is $KORVEL_HOME or the default. Qt's own options (-platform, -style,\n"
+    "-display, ...) are passed on to Qt.\n";
+
+// Qt's own options, taken out of the arguments by QApplication.
+QStringList QtOptions()
+{
+    return {QStringLiteral("-platform"),   QStringLiteral("-platformpluginpath"),
+            QStringLiteral("-platformtheme"), QStringLiteral("-plugin"),
+            QStringLiteral("-qwindowgeometry"), QStringLiteral("-qwindowicon"),
+            QStringLiteral("-qwindowtitle"), QStringLiteral("-reverse"),
+            QStringLiteral("-session"),    QStringLiteral("-style"),
+            QStringLiteral("-stylesheet"), QStringLiteral("-widgetcount"),
+            QStringLiteral("-display"),    QStringLiteral("-geometry"),
+            QStringLiteral("-title"),      QStringLiteral("-name"),
+            QStringLiteral("-visual"),     QStringLiteral("-nograb"),
+            QStringLiteral("-dograb"),     QStringLiteral("-sync"),
+            QStringLiteral("-qmljsdebugger")};
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    // Answered before QApplication, which would need a display.
+    const ProgramOptions options = ReadProgramOptions(ArgumentsOf(argc, argv), QtOptions());
+    if (options.answer != ProgramOptions::kRun)
+        return AnswerProgramOptions("korvel", options, kHelp);
+
     QApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

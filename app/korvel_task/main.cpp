@@ -2,6 +2,7 @@
 //
 //   korvel-task from="previous" to="previous" report="summary" out="monthly"
 //   korvel-task @monthly.task
+//   korvel-task --help         the keywords, where a task file is read and the exit codes
 //
 // Works on the home folder ($KORVEL_HOME or the default). Prints the written report's path and
 // exits 0 only when a report was written; every message goes to standard error.
@@ -12,6 +13,7 @@
 #include "core/platform/home_folder.h"
 #include "core/platform/notifier.h"
 #include "core/platform/profile.h"
+#include "core/platform/program_options.h"
 #include "core/platform/progress.h"
 #include "core/reports/command_line.h"
 #include "core/reports/task.h"
@@ -37,15 +39,32 @@ enum ExitCode {
     kExitNoReport = 3,   // the report could not be made
 };
 
-const char kUsage[] =
-    "usage: korvel-task keyword=\"value\" ...   or   korvel-task @taskfile\n"
+const char kHelp[] =
+    "usage: korvel-task keyword=\"value\" ...\n"
+    "       korvel-task @taskfile\n"
+    "       korvel-task --help | --version\n"
+    "Makes one report from a task, without a display, and prints the report's path.\n"
+    "\n"
     "  from, to   period: current, previous, today, yesterday, YYYYMMDD or YYYYMMDDhhmm\n"
     "  report     template name (Reports/<name>.xml)\n"
     "  out        output file (without folder: in Reports/)\n"
     "  calls      folder of the call files (default: that of the file opened last)\n"
     "  filter     name of a saved filter\n"
     "  type       report type 0..8; detail: its employee, department, trunk, ...\n"
-    "The home folder is $KORVEL_HOME or the default; a password comes from $KORVEL_PASSWORD.\n";
+    "Each keyword is found anywhere in the text: keep these words out of names and paths.\n"
+    "\n"
+    "@taskfile    reads the task from a file (its first 2048 bytes, UTF-8 or Windows-1252):\n"
+    "             a bare name from the home folder, a name with a '/' from that path.\n"
+    "\n"
+    "The home folder is $KORVEL_HOME or the default; a password comes from $KORVEL_PASSWORD.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the report was written; its path is on standard output\n"
+    "  1  the settings database is missing or damaged, or the password is wrong\n"
+    "  2  the task is wrong: no task, an unknown option, a missing or invalid keyword,\n"
+    "     an unreadable task file or call file\n"
+    "  3  the report could not be made (template missing, output not writable)\n"
+    "Every message goes to standard error.\n";
 
 class StderrNotifier final : public Notifier {
 public:
@@ -63,7 +82,7 @@ public:
 private:
     void Print(const QString& text)
     {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fprintf(stderr, "korvel-task: %s\n", text.toLocal8Bit().constData());
         printed_ = true;
     }
     bool printed_ = false;
@@ -91,17 +110,16 @@ bool LogIn(Workspace& ws)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    if (arguments == QStringList{QStringLiteral("--help")}) {
-        std::fputs(kUsage, stdout);
-        return kExitWritten;
-    }
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    const ProgramOptions options = ReadProgramOptions(arguments);
+    if (options.answer != ProgramOptions::kRun)
+        return AnswerProgramOptions("korvel-task", options, kHelp);
     if (arguments.isEmpty()) {
-        std::fputs(kUsage, stderr);
+        std::fputs("korvel-task: no task given\n", stderr);
+        std::fputs(kHelp, stderr);
         return kExitTask;
     }
+    QCoreApplication app(argc, argv);
 
     const QString home = HomeFolder();
     // A failed write shows as the missing database when the settings are loaded.

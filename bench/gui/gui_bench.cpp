@@ -36,37 +36,50 @@ struct Window {
     bool ready = false;
 };
 
+// Made by the first benchmark; main ends it while the application still exists, since the
+// window must go before QApplication and the temporary home with it.
+std::unique_ptr<Window>& TheWindow()
+{
+    static std::unique_ptr<Window> window;
+    return window;
+}
+
+void Load(Window& win)
+{
+    DemoOptions options;
+    options.outDir = win.home.path();
+    options.calls = kCalls;
+    options.months = 1;
+    options.endYear = 2024;
+    options.endMonth = 3;
+    DemoHomeReport report;
+    if (!WriteDemoHome(options, report) || report.callFiles.empty()) {
+        std::fprintf(stderr, "demo home: %s\n", qPrintable(report.error));
+        return;
+    }
+    win.profile = std::make_unique<Profile>(QDir(win.home.path()).filePath(QStringLiteral("korvel.ini")));
+    win.frame = std::make_unique<CMainFrame>(*win.profile, win.home.path());
+    win.frame->resize(1280, 800);
+    win.frame->show();
+    win.view = win.frame->findChild<CallsListView*>(QString::fromLatin1(kCallsListName));
+    win.model = win.frame->findChild<CallsListModel*>(QString::fromLatin1(kCallsListModelName));
+    if (!win.view || !win.model)
+        return;
+    if (!win.frame->Start() || !win.frame->OpenFiles({report.callFiles.front().path}))
+        return;
+    win.frame->Work().StopAutoRefresh();
+    QCoreApplication::processEvents();
+    win.ready = win.model->rowCount() > 0;
+}
+
 Window& Loaded()
 {
-    static Window w = [] {
-        Window win;
-        DemoOptions options;
-        options.outDir = win.home.path();
-        options.calls = kCalls;
-        options.months = 1;
-        options.endYear = 2024;
-        options.endMonth = 3;
-        DemoHomeReport report;
-        if (!WriteDemoHome(options, report) || report.callFiles.empty()) {
-            std::fprintf(stderr, "demo home: %s\n", qPrintable(report.error));
-            return win;
-        }
-        win.profile = std::make_unique<Profile>(QDir(win.home.path()).filePath(QStringLiteral("korvel.ini")));
-        win.frame = std::make_unique<CMainFrame>(*win.profile, win.home.path());
-        win.frame->resize(1280, 800);
-        win.frame->show();
-        win.view = win.frame->findChild<CallsListView*>(QString::fromLatin1(kCallsListName));
-        win.model = win.frame->findChild<CallsListModel*>(QString::fromLatin1(kCallsListModelName));
-        if (!win.view || !win.model)
-            return win;
-        if (!win.frame->Start() || !win.frame->OpenFiles({report.callFiles.front().path}))
-            return win;
-        win.frame->Work().StopAutoRefresh();
-        QCoreApplication::processEvents();
-        win.ready = win.model->rowCount() > 0;
-        return win;
-    }();
-    return w;
+    std::unique_ptr<Window>& window = TheWindow();
+    if (!window) {
+        window = std::make_unique<Window>();
+        Load(*window);
+    }
+    return *window;
 }
 
 void PaintList(Window& w)
@@ -149,5 +162,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    TheWindow().reset();
     return 0;
 }

@@ -98,6 +98,9 @@ public:
     // Writes the visible set as a call file; refuses the open files and files named like the
     // collector's in the calls folder (25173), reports write failures (25172).
     bool SaveCallsAs(const QString& path);
+    // SaveCallsAs's refusal alone (shown as 25173), for a file dialog to ask before it asks
+    // whether to overwrite.
+    bool CheckSaveCallsTarget(const QString& path);
 
     void StartAutoRefresh();
     void StopAutoRefresh();

@@ -110,7 +110,7 @@ void Workspace::StopAutoRefresh()
         observer_->AutoRefreshChanged(false);
 }
 
-bool Workspace::SaveCallsAs(const QString& path)
+bool Workspace::CheckSaveCallsTarget(const QString& path)
 {
     const QFileInfo target(path);
     const QString canonicalTarget = target.absoluteFilePath();
@@ -120,10 +120,15 @@ bool Workspace::SaveCallsAs(const QString& path)
     if (QDir(target.absolutePath()) == QDir(CallsFolder()) &&
         IsCollectorCallFileName(target.fileName()))
         primary = true;
-    if (primary) {
+    if (primary)
         notifier_.ShowMessage(kStrPrimaryCallFileOverwrite, {}, MessageIcon::Error);
+    return !primary;
+}
+
+bool Workspace::SaveCallsAs(const QString& path)
+{
+    if (!CheckSaveCallsTarget(path))
         return false;
-    }
 
     AtomicSave file(path);
     bool ok = file.Open();

@@ -296,6 +296,7 @@ TEST(KorvelTask, TaskErrorsExitNonZeroWithTheirMessage)
         EXPECT_EQ(c.exitCode, run.exitCode) << args;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << args << "\n"
                                                                     << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvel-task: "))) << args;
         EXPECT_TRUE(run.out.isEmpty()) << args;
     }
     EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Reports/bad.htm")));
@@ -310,7 +311,7 @@ TEST(KorvelTask, MissingDatabaseExitsWith1)
     const RunResult run = RunTask(empty.path(), TaskArguments(QStringLiteral("summary"),
                                                               QStringLiteral("x")));
     EXPECT_EQ(1, run.exitCode);
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Database is missing or corrupt.")))
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvel-task: Database is missing or corrupt.")))
         << run.err.toStdString();
 }
 
@@ -357,7 +358,7 @@ TEST(KorvelTask, PasswordFromTheEnvironmentWhenLoginIsRequired)
         const std::string what = c.password ? c.password->toStdString() : "<unset>";
         EXPECT_EQ(c.exitCode, run.exitCode) << what << " " << run.err.toStdString();
         if (c.exitCode == 1) {
-            EXPECT_EQ(QStringLiteral("Invalid password!\n"), run.err) << what;
+            EXPECT_EQ(QStringLiteral("korvel-task: Invalid password!\n"), run.err) << what;
         }
     }
 }
@@ -388,6 +389,66 @@ TEST(KorvelTask, AReportThatCannotBeWrittenWholeKeepsTheOldFileAndExits3)
               reports.entryList({QStringLiteral("cut*")}, QDir::Files));
 }
 
+// --- Options, answered before a display, a home folder or an instance is looked for ---------
+
+TEST(BothPrograms, AnswerTheirOptionsWithoutADisplayAndWithoutTouchingAnything)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(runtime));
+    QProcessEnvironment env = ChildEnvironment(home);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+
+    const QString korvel = QStringLiteral(KORVEL_EXE);
+    const QString task = QStringLiteral(KORVEL_TASK_EXE);
+    struct Case {
+        const QString& program;
+        QStringList args;
+        int exitCode;
+        const char* out;  // what standard output holds
+        const char* err;  // how standard error starts
+    } cases[] = {
+        {korvel, {QStringLiteral("--help")}, 0, "usage: korvel [file.kvl]", ""},
+        {korvel, {QStringLiteral("-h")}, 0, "usage: korvel [file.kvl]", ""},
+        {korvel, {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--help")},
+         0, "usage: korvel", ""},
+        {korvel, {QStringLiteral("--version")}, 0, "korvel 2.1\n", ""},
+        {korvel, {QStringLiteral("--bogus")}, 2, "",
+         "korvel: unknown option --bogus\nTry 'korvel --help'"},
+        {korvel, {QStringLiteral("-x"), QStringLiteral("a.kvl")}, 2, "", "korvel: unknown option -x"},
+        {task, {QStringLiteral("--help")}, 0, "Exit status:\n  0  the report was written", ""},
+        {task, {QStringLiteral("--help")}, 0, "@taskfile    reads the task from a file", ""},
+        {task, {QStringLiteral("--help")}, 0, "  3  the report could not be made", ""},
+        {task, {QStringLiteral("--version")}, 0, "korvel-task 2.1\n", ""},
+        {task, {QStringLiteral("from=current"), QStringLiteral("--verbose")}, 2, "",
+         "korvel-task: unknown option --verbose\nTry 'korvel-task --help'"},
+        {task, {}, 2, "", "korvel-task: no task given\nusage: korvel-task"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = RunProgram(c.program, c.args, env);
+        const std::string what =
+            QFileInfo(c.program).fileName().toStdString() + " " + c.args.join(u' ').toStdString();
+        EXPECT_EQ(c.exitCode, run.exitCode) << what << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.out))) << what << "\n"
+                                                                 << run.out.toStdString();
+        if (*c.out == '\0') {
+            EXPECT_TRUE(run.out.isEmpty()) << what;
+        }
+        if (*c.err == '\0') {
+            EXPECT_TRUE(run.err.isEmpty()) << what << "\n" << run.err.toStdString();
+        } else {
+            EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.err)))
+                << what << "\n" << run.err.toStdString();
+        }
+    }
+    // No settings, lock or socket was made: a running instance was not looked for.
+    EXPECT_TRUE(QDir(home).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(QDir(runtime).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
 
 // --- What a reader checks in the goldens ---------------------------------------------------
 

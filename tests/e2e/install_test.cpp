@@ -122,7 +122,8 @@ TEST_F(InstalledCopy, TaskOnAFreshAccountWritesAnEmptyReportAndAMissingDatabaseS
     const RunResult second = RunProgram(task, EmptyTask(calls.path(), QStringLiteral("again")),
                                         FreshAccount(account.path()), kTimeoutMs);
     EXPECT_EQ(1, second.exitCode);
-    EXPECT_TRUE(second.err.startsWith(QStringLiteral("Database is missing or corrupt.")))
+    EXPECT_TRUE(
+        second.err.startsWith(QStringLiteral("korvel-task: Database is missing or corrupt.")))
         << second.err.toStdString();
     EXPECT_FALSE(QFile::exists(home + QStringLiteral("/korvel.dat")));
 }

@@ -111,7 +111,11 @@ TEST(AboutDialogTest, WebAndMailAreLinksPhoneAndFaxAreNot)
     auto* phone = FindControl<LinkLabel>(&dialog, kCtlAboutPhone);
     ASSERT_TRUE(web && mail && phone);
     EXPECT_TRUE(web->OpensLink() && web->font().underline());
-    EXPECT_TRUE(mail->text().startsWith(QStringLiteral("mailto:")));
+    EXPECT_EQ(web->text(), web->Link());
+    // The address reads plainly; the click still opens the mail program.
+    EXPECT_EQ(QStringLiteral("support@korvel.example"), mail->text());
+    EXPECT_EQ(QStringLiteral("mailto:support@korvel.example"), mail->Link());
+    EXPECT_TRUE(mail->font().underline());
     EXPECT_FALSE(phone->OpensLink() || phone->font().underline());
     EXPECT_EQ(QColor(0, 0, 255), phone->palette().color(QPalette::WindowText));
 }

@@ -1,5 +1,6 @@
 #include "ui/shell/about_dialog.h"
 
+#include "core/platform/program_options.h"
 #include "core/resources/dialog_ids.h"
 #include "ui/shell/app_icon.h"
 #include "ui/widgets/control_factory.h"
@@ -20,16 +21,17 @@ namespace korvel {
 namespace {
 // The vendor's addresses.
 const char kWeb[] = "https://korvel.example";
-const char kEmail[] = "mailto:support@korvel.example";
+const char kEmail[] = "support@korvel.example";
 const char kPhone[] = "+1 555 0100";
 const char kFax[] = "+1 555 0199";
-const char kVersion[] = "Version 2.1";
+
 const char kNotice[] = "Copyright \u00a9 The Korvel authors.\nCall accounting for office telephone exchanges.";
 }  // namespace
 
-LinkLabel::LinkLabel(const QString& text, bool opensLink, QWidget* parent)
-    : QLabel(text, parent), opensLink_(opensLink)
+LinkLabel::LinkLabel(const QString& text, const QString& link, QWidget* parent)
+    : QLabel(text, parent), link_(link)
 {
+    const bool opensLink = !link.isEmpty();
     QPalette p = palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 255));
     setPalette(p);
@@ -42,8 +44,9 @@ LinkLabel::LinkLabel(const QString& text, bool opensLink, QWidget* parent)
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (opensLink_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        QDesktopServices::openUrl(QUrl(text()));
+    if (OpensLink() && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
+        QDesktopServices::openUrl(QUrl(link_));
     QLabel::mouseReleaseEvent(event);
 }
 
@@ -58,7 +61,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     name->setFont(bold);
 
-    auto* version = new QLabel(QString::fromLatin1(kVersion), this);
+    auto* version =
+        new QLabel(QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion), this);
     auto* notice = new QLabel(QString::fromUtf8(kNotice), this);
     QLabel* note = MakeLabel(kCtlAboutNote, this);
 
@@ -68,17 +72,19 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
         const char* caption;
         const char* value;
         int control;
-        bool link;
+        const char* linkScheme;  // null: no link
     } rows[] = {
-        {"Web:", kWeb, kCtlAboutWeb, true},
-        {"E-mail:", kEmail, kCtlAboutEmail, true},
-        {"Phone:", kPhone, kCtlAboutPhone, false},
-        {"Fax:", kFax, kCtlAboutFax, false},
+        {"Web:", kWeb, kCtlAboutWeb, ""},
+        {"E-mail:", kEmail, kCtlAboutEmail, "mailto:"},
+        {"Phone:", kPhone, kCtlAboutPhone, nullptr},
+        {"Fax:", kFax, kCtlAboutFax, nullptr},
     };
     int row = 0;
     for (const auto& r : rows) {
         addresses->addWidget(new QLabel(QString::fromLatin1(r.caption), this), row, 0);
-        auto* value = new LinkLabel(QString::fromLatin1(r.value), r.link, this);
+        const QString text = QString::fromLatin1(r.value);
+        const QString link = r.linkScheme ? QString::fromLatin1(r.linkScheme) + text : QString();
+        auto* value = new LinkLabel(text, link, this);
         SetControlId(value, r.control);
         addresses->addWidget(value, row, 1);
         ++row;

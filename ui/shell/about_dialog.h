@@ -5,18 +5,20 @@
 
 namespace korvel {
 
-// A blue label; a web or mail link is underlined, shows a hand cursor and opens its own text.
+// A blue label; with a link (web or mail) it is underlined, shows a hand cursor and opens the
+// link when clicked.
 class LinkLabel final : public QLabel {
     Q_OBJECT
 public:
-    LinkLabel(const QString& text, bool opensLink, QWidget* parent = nullptr);
-    bool OpensLink() const { return opensLink_; }
+    LinkLabel(const QString& text, const QString& link, QWidget* parent = nullptr);
+    bool OpensLink() const { return !link_.isEmpty(); }
+    const QString& Link() const { return link_; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool opensLink_;
+    QString link_;
 };
 
 class AboutDialog final : public QDialog {

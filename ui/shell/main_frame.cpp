@@ -118,6 +118,10 @@ CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* no
 CMainFrame::~CMainFrame()
 {
     ws_.SetObserver(nullptr);
+    // The list reads the workspace (a shown window lays its header out again while closing),
+    // and the workspace, a member, goes before the child widgets would.
+    delete list_;
+    delete model_;
 }
 
 void CMainFrame::ShowAtStart(bool commandLine)

@@ -11,6 +11,7 @@
 #include "ui/shell/command_set.h"
 #include "ui/shell/database_location_dialog.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/save_calls_dialog.h"
 #include "ui/shell/text_table_dialog.h"
 
 #include <QDir>
@@ -101,10 +102,7 @@ void CMainFrame::OnSaveAs()
 {
     if (ws_.Store().visibleCount == 0)
         return;
-    QFileDialog dialog(this, QString(), ws_.CallsFolder(), FileDialogFilter({kFileCalls}));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QLatin1String(kCallFileSuffix));
+    SaveCallsDialog dialog(ws_, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     BusyScope busy(*this);
