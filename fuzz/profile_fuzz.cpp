@@ -1,4 +1,4 @@
-// The profile file is read from disk as it is; any bytes must parse without harm.
+// The profile file is read from disk as it is; any bytes must parse and edit without harm.
 #include "core/platform/profile.h"
 
 #include <QFile>
@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     korvel::Profile profile(path);
+    // An update that never ends keeps the edits in memory: the edit paths run without a
+    // synced save on every input.
+    profile.BeginUpdate();
     profile.GetInt(QStringLiteral("Debug"), QStringLiteral("Log"), 0);
     profile.GetString(QStringLiteral("Layout"), QStringLiteral("Columns"));
     profile.Keys(QStringLiteral("MRU"));

@@ -41,13 +41,6 @@ QString DecodeTemplate(const QByteArray& bytes)
     return AnsiToQString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-void SetRange(int32_t& on, int32_t& count, int32_t* lower, int32_t* upper, int value)
-{
-    on = 1;
-    count = 1;
-    lower[0] = upper[0] = value;
-}
-
 CallFilter BuildReportFilter(const ReportSettings& s, const PackedDateTime& from,
                              const PackedDateTime& to)
 {
@@ -64,13 +57,20 @@ CallFilter BuildReportFilter(const ReportSettings& s, const PackedDateTime& from
         QStringToAnsi(s.group, f.department);
         break;
     case kReportTrunk:
-        if (s.trunk != -1)
-            SetRange(f.trunkRangesOn, f.trunkRangeCount, f.trunkLower, f.trunkUpper, s.trunk);
+        if (s.trunk != -1) {
+            // The filter is packed: its fields are set in place, never through a reference or
+            // pointer, which would be misaligned.
+            f.trunkRangesOn = 1;
+            f.trunkRangeCount = 1;
+            f.trunkLower[0] = f.trunkUpper[0] = s.trunk;
+        }
         break;
     case kReportExtension:
-        if (s.ext != -1)
-            SetRange(f.extensionRangesOn, f.extensionRangeCount, f.extensionLower,
-                     f.extensionUpper, s.ext);
+        if (s.ext != -1) {
+            f.extensionRangesOn = 1;
+            f.extensionRangeCount = 1;
+            f.extensionLower[0] = f.extensionUpper[0] = s.ext;
+        }
         break;
     case kReportAccount:
         f.accountCodeOn = 1;

@@ -107,8 +107,8 @@ TEST(SanitizeFilter, TerminatesTextsAndClampsRangeCounts)
     EXPECT_EQ(sizeof f.employee - 1, strnlen(f.employee, sizeof f.employee));
     EXPECT_EQ(sizeof f.accountCode - 1, strnlen(f.accountCode, sizeof f.accountCode));
     EXPECT_EQ(sizeof f.project - 1, strnlen(f.project, sizeof f.project));
-    EXPECT_EQ(kMaxFilterRanges, f.extensionRangeCount);
-    EXPECT_EQ(-5, f.trunkRangeCount);  // below 1 still rejects every call
+    EXPECT_EQ(kMaxFilterRanges, int32_t{f.extensionRangeCount});
+    EXPECT_EQ(-5, int32_t{f.trunkRangeCount});  // below 1 still rejects every call
     EXPECT_EQ('x', f.cdPattern[1]);    // the CD pattern has no terminator by design
 }
 

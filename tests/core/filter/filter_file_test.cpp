@@ -98,10 +98,10 @@ TEST_F(FilterFile, OldVersionSlotsAreTheFirst832BytesRestZero)
     ASSERT_EQ(2u, list.size());
     EXPECT_STREQ("Old", list[0].name);
     EXPECT_STREQ("Older", list[1].name);
-    EXPECT_EQ(6, list[1].filter.minDuration);
+    EXPECT_EQ(6, int32_t{list[1].filter.minDuration});
     for (const SavedFilter& s : list) {
         for (int t = 0; t < kUserTypeCount; ++t)
-            EXPECT_EQ(0, s.filter.userType[t]);
+            EXPECT_EQ(0, int32_t{s.filter.userType[t]});
         const auto* tail = reinterpret_cast<const unsigned char*>(&s) + 832;
         EXPECT_EQ(std::vector<unsigned char>(192, 0), std::vector<unsigned char>(tail, tail + 192));
     }
@@ -160,7 +160,7 @@ TEST_F(FilterFile, ShortFileKeepsOnlyTheWholeSlots)
         ASSERT_EQ(c.expected, list.size()) << c.count;
         for (std::size_t i = 0; i < list.size(); ++i) {
             EXPECT_STREQ("Slot", list[i].name);
-            EXPECT_EQ(static_cast<int32_t>(i), list[i].filter.minDuration);
+            EXPECT_EQ(static_cast<int32_t>(i), int32_t{list[i].filter.minDuration});
         }
     }
 }
@@ -192,7 +192,7 @@ TEST_F(FilterFile, UnterminatedTextsAndHugeRangeCountsAreMadeSafe)
     EXPECT_EQ(63, SavedFilterName(list[0]).size());
     EXPECT_EQ(63u, strnlen(list[0].filter.contact, 64));
     EXPECT_EQ(63u, strnlen(list[0].filter.project, 64));
-    EXPECT_EQ(kMaxFilterRanges, list[0].filter.extensionRangeCount);
+    EXPECT_EQ(kMaxFilterRanges, int32_t{list[0].filter.extensionRangeCount});
 }
 
 TEST_F(FilterFile, SaveIntoMissingFolderIsReportedWith25172)

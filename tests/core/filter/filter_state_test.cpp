@@ -63,8 +63,8 @@ TEST_F(FilterStateTest, OnlyAnActiveFilterWithCallsLoadedEntersTheHistory)
     EXPECT_TRUE(Apply(WithDuration(10)));
     EXPECT_TRUE(Apply(WithDuration(20)));
     ASSERT_EQ(2u, state.History().size());
-    EXPECT_EQ(20, state.History()[0].minDuration);  // most recent first
-    EXPECT_EQ(10, state.History()[1].minDuration);
+    EXPECT_EQ(20, int32_t{state.History()[0].minDuration});  // most recent first
+    EXPECT_EQ(10, int32_t{state.History()[1].minDuration});
     EXPECT_TRUE(state.FilterActive());
 
     EXPECT_TRUE(state.ApplyFilter(false, true, loaded));  // without push
@@ -85,13 +85,13 @@ TEST_F(FilterStateTest, UndoWalksBackThenFallsToTheDefaultFilter)
     Apply(WithDuration(10));
     Apply(WithDuration(20));
     EXPECT_TRUE(state.UndoFilter(true, loaded));
-    EXPECT_EQ(10, state.Current().minDuration);
+    EXPECT_EQ(10, int32_t{state.Current().minDuration});
     ASSERT_EQ(1u, state.History().size());
-    EXPECT_EQ(10, state.History()[0].minDuration);
+    EXPECT_EQ(10, int32_t{state.History()[0].minDuration});
 
     // One entry left: back to the default filter, not to the state before the first filter.
     EXPECT_TRUE(state.UndoFilter(true, loaded));
-    EXPECT_EQ(300, state.Current().minDuration);
+    EXPECT_EQ(300, int32_t{state.Current().minDuration});
     EXPECT_TRUE(state.History().empty());
     EXPECT_FALSE(state.CanUndoFilter());
 
@@ -112,7 +112,7 @@ TEST_F(FilterStateTest, UndoAfterHidingRecordsOnlyShowsThemAgain)
     EXPECT_TRUE(state.CanClearFilter(true));
     EXPECT_TRUE(state.UndoFilter(true, loaded));
     EXPECT_FALSE(state.RecordsHidden());
-    EXPECT_EQ(20, state.Current().minDuration);
+    EXPECT_EQ(20, int32_t{state.Current().minDuration});
     EXPECT_EQ(2u, state.History().size());
 
     // Hidden records make undo possible with an empty history and an inactive filter.
@@ -168,7 +168,7 @@ TEST_F(FilterStateTest, OpeningOrClosingFilesSelectsTheDefaultFilter)
     state.MarkRecordsHidden();
 
     state.ResetForCallFiles();
-    EXPECT_EQ(300, state.Current().minDuration);
+    EXPECT_EQ(300, int32_t{state.Current().minDuration});
     EXPECT_TRUE(state.FilterActive());
     EXPECT_FALSE(state.RecordsHidden());
     EXPECT_TRUE(state.History().empty());
@@ -184,16 +184,16 @@ TEST_F(FilterStateTest, SavedFilterCommandsAndQuickFiltersChangeTheCurrentFilter
 {
     state.SetSavedFilters({Saved("A", WithDuration(1)), Saved("B", WithDuration(2))});
     EXPECT_TRUE(state.SelectSavedFilter(1));
-    EXPECT_EQ(2, state.Current().minDuration);
+    EXPECT_EQ(2, int32_t{state.Current().minDuration});
     EXPECT_FALSE(state.SelectSavedFilter(2));
     EXPECT_FALSE(state.SelectSavedFilter(-1));
-    EXPECT_EQ(2, state.Current().minDuration);
+    EXPECT_EQ(2, int32_t{state.Current().minDuration});
 
     const CUserData ud = test::OfficeData();
     const CallRecord call = test::PlainCall();
     EXPECT_TRUE(state.ApplyQuickFilter(kCmdQuickFilterDate, call, ud));
-    EXPECT_TRUE(state.Current().dateFromOn);
-    EXPECT_EQ(2, state.Current().minDuration);  // narrowed, not replaced
+    EXPECT_TRUE(state.Current().dateFromOn != 0);
+    EXPECT_EQ(2, int32_t{state.Current().minDuration});  // narrowed, not replaced
     EXPECT_FALSE(state.ApplyQuickFilter(kCmdQuickFilterProject, call, ud));
 }
 
@@ -241,7 +241,7 @@ TEST(SavedFilters, SaveAsAppendsOrReplacesByNameAndDeleteMovesUp)
     EXPECT_EQ(1, SaveFilterAs(list, QStringLiteral("B"), WithDuration(2)));
     EXPECT_EQ(0, SaveFilterAs(list, QStringLiteral("A"), WithDuration(3)));
     ASSERT_EQ(2u, list.size());
-    EXPECT_EQ(3, list[0].filter.minDuration);
+    EXPECT_EQ(3, int32_t{list[0].filter.minDuration});
     EXPECT_EQ(-1, SaveFilterAs(list, QString(), WithDuration(4)));
     EXPECT_EQ(2u, list.size());
 

@@ -57,8 +57,8 @@ CallFilter RandomFilter(Random& r, const std::vector<std::string>& texts)
     f.local = flag(90);
     f.longDistance = flag(90);
     f.international = flag(90);
-    for (auto& t : f.userType)
-        t = flag(90);
+    for (std::size_t t = 0; t < std::size(f.userType); ++t)
+        f.userType[t] = flag(90);
     f.cdOn = flag(15);
     const char* cds[] = {"TR", "T?", "  ", "\0\0", "?R", "DS"};
     std::memcpy(f.cdPattern, cds[r.Int(0, 5)], 2);

@@ -95,23 +95,23 @@ TEST_F(QuickFilters, SetTheirFieldsAndSwitchOffTheirRivals)
 
     CallFilter f = Apply(kCmdQuickFilterExtension, call, start);
     EXPECT_TRUE(f.extensionRangesOn && f.extensionRangeCount == 1);
-    EXPECT_EQ(100, f.extensionLower[0]);
-    EXPECT_EQ(100, f.extensionUpper[0]);
+    EXPECT_EQ(100, int32_t{f.extensionLower[0]});
+    EXPECT_EQ(100, int32_t{f.extensionUpper[0]});
     EXPECT_FALSE(f.employeeOn || f.departmentOn);
     EXPECT_TRUE(f.accountCodeOn && f.invert);
 
     f = Apply(kCmdQuickFilterTrunk, call, start);
-    EXPECT_FALSE(f.trunkGroupOn);
+    EXPECT_EQ(0, int32_t{f.trunkGroupOn});
     EXPECT_TRUE(f.trunkRangesOn && f.trunkRangeCount == 1 && f.trunkLower[0] == 1 &&
                 f.trunkUpper[0] == 1);
 
     f = Apply(kCmdQuickFilterAccCode, call, start);
     EXPECT_FALSE(f.employeeOn || f.departmentOn);
-    EXPECT_TRUE(f.accountCodeOn);
+    EXPECT_TRUE(f.accountCodeOn != 0);
     EXPECT_STREQ("900", f.accountCode);
 
     f = Apply(kCmdQuickFilterEmployee, call, start);
-    EXPECT_TRUE(f.employeeOn);
+    EXPECT_TRUE(f.employeeOn != 0);
     EXPECT_FALSE(f.departmentOn || f.extensionRangesOn || f.accountCodeOn);
     EXPECT_STREQ("Ann", f.employee);
     EXPECT_STREQ("Sales", f.department);
@@ -129,12 +129,12 @@ TEST_F(QuickFilters, SetTheirFieldsAndSwitchOffTheirRivals)
     EXPECT_STREQ("004930555", f.dialedPattern);
 
     f = Apply(kCmdQuickFilterDestination, call, start);
-    EXPECT_TRUE(f.destinationOn);
+    EXPECT_TRUE(f.destinationOn != 0);
     EXPECT_FALSE(f.unknownDestinations || f.contactOn || f.dialedOn);
     EXPECT_STREQ("Germany - Berlin", f.destination);
 
     f = Apply(kCmdQuickFilterCountry, call, start);
-    EXPECT_TRUE(f.destinationOn);
+    EXPECT_TRUE(f.destinationOn != 0);
     EXPECT_FALSE(f.unknownDestinations || f.contactOn || f.dialedOn);
     EXPECT_STREQ("Germany", f.destination);
 

@@ -198,7 +198,7 @@ TEST_F(ProcessTaskTest, NamedFilterIsAppliedAfterOpening)
         R"(from="previous" to="previous" filter="Outgoing" report="t" out="o")"));
     ASSERT_TRUE(r.Written());
     EXPECT_TRUE(Output(r).endsWith(QStringLiteral("n=1: 100@3/1")));
-    EXPECT_EQ(0, ws_.Filter().Current().incoming);
+    EXPECT_EQ(0, int32_t{ws_.Filter().Current().incoming});
     EXPECT_EQ(1u, ws_.Store().visibleCount);
 }
 

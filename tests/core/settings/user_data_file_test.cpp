@@ -114,7 +114,7 @@ TEST_F(UserDataFile, SaveAndLoadRoundTripEveryRecordSet)
     EXPECT_EQ(0, std::memcmp(saved.carriers, ud.carriers, sizeof ud.carriers));
     auto same = [](const auto& a, const auto& b) {
         return a.size() == b.size() &&
-               std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
     };
     EXPECT_TRUE(same(saved.destinations, ud.destinations));
     EXPECT_TRUE(same(saved.users, ud.users));
