@@ -14,6 +14,7 @@
 #include "ui/filter/page_ft_type.h"
 #include "ui/filter/save_filter_dialog.h"
 #include "ui/widgets/control_id.h"
+#include "ui/widgets/ui_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <cstring>
 
@@ -70,6 +73,19 @@ protected:
         CMainFrame& f = Frame();
         return std::make_unique<CSheetFE>(f.Work().BeginFilterEdit(), f.Work().UserData(),
                                           f.Work().Prefs(), level, firstPage, notifier_);
+    }
+
+    // The editor opened by open() is shown, then cancelled.
+    void RunEditorBy(const std::function<void()>& open)
+    {
+        ModalScript script;
+        bool shown = false;
+        script.Then(ModalScript::On<CSheetFE>([&shown](CSheetFE* sheet) {
+            shown = true;
+            sheet->reject();
+        }));
+        open();
+        EXPECT_TRUE(shown);
     }
 
     // Opens the editor from the menu command; act runs on the sheet while it is shown.
@@ -380,6 +396,44 @@ TEST_F(GuiFilterEditor, OkAppliesTheFilterWithHistory)
     f.RunCommand(kCmdUndoFilter);
     EXPECT_EQ(4u, f.Work().Store().visibleCount);
     EXPECT_FALSE(f.Work().Filter().FilterActive());
+}
+
+TEST_F(GuiFilterEditor, ToolbarButtonAndCtrlIOpenTheEditor)
+{
+    CMainFrame& f = Frame();
+    QToolButton* button = nullptr;
+    for (QToolButton* b : f.findChildren<QToolButton*>())
+        if (b->defaultAction() &&
+            b->defaultAction()->property(kCommandIdProperty).toInt() == kCmdFilterEditor)
+            button = b;
+    ASSERT_NE(nullptr, button);
+    ASSERT_TRUE(button->isEnabled());
+    {
+        SCOPED_TRACE("toolbar");
+        RunEditorBy([button] { button->click(); });
+    }
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    SCOPED_TRACE("Ctrl+I");
+    RunEditorBy([&f] { QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier); });
+}
+
+TEST_F(GuiFilterEditor, ContactsAreListedUpToTwoThousand)
+{
+    CUserData many;
+    many.CopyFrom(Frame().Work().UserData());
+    UDContact contact{};
+    std::strcpy(contact.name, "Acme");
+    many.contacts.assign(2000, contact);
+    many.Rebuild();
+    const auto contacts = [&](const CUserData& ud) {
+        CSheetFE sheet(FilterEdit{}, ud, Frame().Work().Prefs(), 0, 0, notifier_);
+        return Control<QComboBox>(sheet.TypePage(), kCtlContactField)->count();
+    };
+    EXPECT_EQ(1, contacts(many));
+    many.contacts.push_back(contact);
+    many.Rebuild();
+    EXPECT_EQ(0, contacts(many));
 }
 
 }  // namespace
