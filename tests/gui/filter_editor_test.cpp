@@ -269,6 +269,25 @@ TEST_F(GuiFilterEditor, DurationAndCostBoundsEmptyMeansNone)
     EXPECT_FALSE(IsCostBound(f.minCost));
 }
 
+TEST_F(GuiFilterEditor, PagesLeftAloneKeepTheFilterByteForByte)
+{
+    FilterEdit edit;
+    ResetFilter(edit.filter);  // dates the pickers cannot show
+    edit.filter.costOn = 1;
+    edit.filter.minCost = 0.123456;  // finer than the edit shows
+    edit.filter.carrier = 3;
+    std::strcpy(edit.filter.accountCode, "12*");
+    edit.filter.trunkRangeCount = 1;
+    edit.filter.trunkLower[0] = 3;
+    edit.filter.trunkUpper[0] = 7;
+    const CallFilter before = edit.filter;
+    CSheetFE sheet(edit, Frame().Work().UserData(), Frame().Work().Prefs(), 0, 0, notifier_);
+    for (int page : {kDatePage, kLinePage, kSavePage, kTypePage})
+        sheet.Tabs()->setCurrentIndex(page);
+    sheet.accept();
+    EXPECT_EQ(0, std::memcmp(&before, &sheet.Edit().filter, sizeof before));
+}
+
 TEST_F(GuiFilterEditor, SaveAsAsksBeforeReplacingAndDeleteAsks)
 {
     auto sheet = Sheet(0, kSavePage);

@@ -17,6 +17,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace korvel {
 
 namespace {
@@ -159,11 +161,13 @@ void CPageFTDate::ShowFilter()
     minRing_->setText(SecondsText(f.minRingTime));
     maxRing_->setText(SecondsText(f.maxRingTime));
     UpdateEnabling();
+    shown_ = f;
+    displayed_ = f;
+    ReadControls(displayed_);
 }
 
-void CPageFTDate::StoreFilter()
+void CPageFTDate::ReadControls(CallFilter& f) const
 {
-    CallFilter& f = edit_.filter;
     f.dateFromOn = FlagOf(fromOn_);
     f.dateFrom = PackedOf(fromDate_->date(), fromTime_->time());
     f.dateToOn = FlagOf(toOn_);
@@ -180,6 +184,30 @@ void CPageFTDate::StoreFilter()
     f.ringTimeOn = FlagOf(ringOn_);
     f.minRingTime = SecondsOf(minRing_->text());
     f.maxRingTime = SecondsOf(maxRing_->text());
+}
+
+void CPageFTDate::StoreFilter()
+{
+    CallFilter now = edit_.filter;
+    ReadControls(now);
+    // A value left as it was shown keeps its bytes: a date the pickers cannot show or a cost
+    // the edit rounds would change otherwise, and the saved filter it came from would no
+    // longer be found by its content.
+    const auto keep = [&now, this](auto CallFilter::*field) {
+        if (std::memcmp(&(now.*field), &(displayed_.*field), sizeof(now.*field)) == 0)
+            now.*field = shown_.*field;
+    };
+    keep(&CallFilter::dateFrom);
+    keep(&CallFilter::dateTo);
+    keep(&CallFilter::timeFrom);
+    keep(&CallFilter::timeTo);
+    keep(&CallFilter::minDuration);
+    keep(&CallFilter::maxDuration);
+    keep(&CallFilter::minCost);
+    keep(&CallFilter::maxCost);
+    keep(&CallFilter::minRingTime);
+    keep(&CallFilter::maxRingTime);
+    edit_.filter = now;
 }
 
 void CPageFTDate::UpdateEnabling()

@@ -1,6 +1,7 @@
 #pragma once
 // Filter page "Date, time, cost" (dialog 242): the period, the starting time of day and the
 // duration, cost and ring-time bounds.
+#include "core/filter/call_filter.h"
 #include "ui/filter/filter_page.h"
 
 class QCheckBox;
@@ -25,9 +26,12 @@ public:
     void StoreFilter() override;
 
 private:
+    void ReadControls(CallFilter& filter) const;
     void UpdateEnabling();
 
     const MoneyFormats& money_;
+    CallFilter shown_{};      // the filter as it was when the page came to the front
+    CallFilter displayed_{};  // what the controls made of it
     QCheckBox* fromOn_;
     QDateEdit* fromDate_;
     QTimeEdit* fromTime_;
