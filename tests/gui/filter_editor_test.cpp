@@ -375,6 +375,31 @@ TEST_F(GuiFilterEditor, SavedLoadedDeletedAndDefaultFiltersReachFilterDat)
     EXPECT_EQ(0, fresh.Work().Filter().Current().incoming);  // the default filter is selected
 }
 
+TEST_F(GuiFilterEditor, EnterInAnEditIsOkAndEscapeIsCancel)
+{
+    auto sheet = Sheet(0);
+    sheet->show();
+    Control<QCheckBox>(sheet->TypePage(), kCtlFilterNumberOn)->click();
+    auto* number = Control<QLineEdit>(sheet->TypePage(), kCtlFilterNumber);
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(QDialog::Accepted, sheet->result());
+    EXPECT_FALSE(sheet->isVisible());
+
+    auto editable = Sheet(0);
+    editable->show();
+    Control<QCheckBox>(editable->TypePage(), kCtlFilterDestinationOn)->click();
+    auto* destination = Control<QComboBox>(editable->TypePage(), kCtlFilterDestination);
+    QTest::keyClick(destination->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(QDialog::Accepted, editable->result());
+
+    auto again = Sheet(0, kLinePage);
+    again->show();
+    Control<QCheckBox>(again->LinePage(), kCtlFilterExtensionOn)->click();
+    QTest::keyClick(Control<QComboBox>(again->LinePage(), kCtlExtensionField), Qt::Key_Escape);
+    EXPECT_EQ(QDialog::Rejected, again->result());
+    EXPECT_FALSE(again->isVisible());
+}
+
 TEST_F(GuiFilterEditor, CancelChangesNothing)
 {
     OpenMonth();
@@ -406,9 +431,7 @@ TEST_F(GuiFilterEditor, OkAppliesTheFilterWithHistory)
     CMainFrame& f = Frame();
     RunEditor([](CSheetFE* sheet) {
         Control<QCheckBox>(sheet->TypePage(), kCtlFilterOutgoing)->click();
-        auto* ok = sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        EXPECT_TRUE(ok->isDefault());  // Enter is OK
-        ok->click();
+        sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     EXPECT_EQ(1u, f.Work().Store().visibleCount);
     EXPECT_TRUE(f.Work().Filter().FilterActive());
