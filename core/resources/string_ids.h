@@ -81,6 +81,7 @@ constexpr int kStrSelectNetworkFolder = 25162;
 
 // Filters, find.
 constexpr int kStrDeleteFilterQuestion = 25161;
+constexpr int kStrReplaceFilterQuestion = 25168;
 constexpr int kStrNumberNotFound = 25164;
 constexpr int kStrFilterEditorCaption = 25630;
 

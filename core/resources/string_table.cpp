@@ -99,6 +99,7 @@ constexpr StringEntry kStrings[] = {
     {25165, "Report Generator requires Internet Explorer 4.0\nor later to function properly!"},
     {25166, "There are no templates in the reports folder:\n\n%1\n\nPlease reinstall the application!"},
     {25167, "Generated report is too big and may not be displayed correctly!\nDo you want to diplay it anyway?"},
+    {25168, "A filter named \"%1\" is already saved.\nReplace it?"},
     {25170, "Error opening file!\n\n%1"},
     {25171, "Loading failed - file is corrupt!\n\n%1\n"},
     {25172, "Error saving file!\n\n%1"},

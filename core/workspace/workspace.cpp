@@ -336,6 +336,28 @@ void Workspace::TakeEditedFilter(const CallFilter& filter)
     ApplyFilter(true);
 }
 
+FilterEdit Workspace::BeginFilterEdit()
+{
+    filter_.ShowLoadedDatesInCurrent(Loaded());
+    FilterEdit edit;
+    edit.filter = filter_.Current();
+    edit.saved = filter_.SavedFilters();
+    edit.defaultName = filter_.DefaultFilterName();
+    return edit;
+}
+
+bool Workspace::FinishFilterEdit(const FilterEdit& edit)
+{
+    filter_.SetDefaultFilterName(edit.defaultName);
+    bool saved = true;
+    if (edit.listChanged) {
+        filter_.SetSavedFilters(edit.saved);
+        saved = filter_.SaveSavedFilters(FilterFilePath(), notifier_) == 0;
+    }
+    TakeEditedFilter(edit.filter);
+    return saved;
+}
+
 // --- Texts ---------------------------------------------------------------------------------
 
 QString Workspace::TitleText() const

@@ -4,6 +4,7 @@
 // login level. No widgets: a view listens through WorkspaceObserver.
 #include "core/calls/call_field_text.h"
 #include "core/calls/call_store.h"
+#include "core/filter/filter_edit.h"
 #include "core/filter/filter_state.h"
 #include "core/prefs/preferences.h"
 #include "core/rating/call_rater.h"
@@ -133,6 +134,13 @@ public:
     void ApplyQuickFilter(int commandId, int callIndex);
     // The filter editor's result: applied with history when calls are loaded, else dropped.
     void TakeEditedFilter(const CallFilter& filter);
+    // The filter editor opens on the current filter, whose disabled date bounds first take the
+    // loaded period, with copies of the saved filters and the default filter name.
+    FilterEdit BeginFilterEdit();
+    // The editor's OK: the default name is taken; a changed list replaces the saved filters and
+    // is written to filter.dat (false when that failed, already reported); then the filter as
+    // TakeEditedFilter.
+    bool FinishFilterEdit(const FilterEdit& edit);
 
     // --- Texts ---------------------------------------------------------------------------
     QString TitleText() const;

@@ -2,9 +2,11 @@
 #include "core/calls/call_file_names.h"
 #include "core/format/texts.h"
 #include "core/lang/translations.h"
+#include "core/platform/profile.h"
 #include "core/resources/command_ids.h"
 #include "core/workspace/calls_export.h"
 #include "ui/calls_list/calls_list_view.h"
+#include "ui/filter/filter_sheet.h"
 #include "ui/lang/help_window.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/busy_scope.h"
@@ -139,6 +141,20 @@ void CMainFrame::OnApplySavedFilter(int index)
     ws_.ApplySavedFilter(index);
 }
 
+void CMainFrame::OnFilterEditor()
+{
+    const QString section = QStringLiteral("Filter");
+    const QString key = QStringLiteral("LastPage");
+    FilterEdit edit = ws_.BeginFilterEdit();
+    CSheetFE sheet(std::move(edit), ws_.UserData(), ws_.Prefs(), ws_.Level(),
+                   profile_.GetInt(section, key, 0), ws_.Notify(), this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    profile_.WriteInt(section, key, sheet.CurrentPage());
+    BusyScope busy(*this);
+    ws_.FinishFilterEdit(sheet.Edit());
+}
+
 void CMainFrame::OnUndoFilter()
 {
     BusyScope busy(*this);
@@ -191,7 +207,6 @@ void CMainFrame::OnAbout()
 void CMainFrame::OnReports(bool, bool, bool) {}
 void CMainFrame::OnNewTranslation() {}
 void CMainFrame::OnEditTranslation() {}
-void CMainFrame::OnFilterEditor() {}
 void CMainFrame::OnSettings() {}
 // The record dialogs of the settings editors.
 void CMainFrame::OnAddSettingsRecord(int) {}

@@ -2,6 +2,7 @@
 
 #include "core/calls/call_loader.h"
 #include "core/filter/call_filter.h"
+#include "core/filter/saved_filters.h"
 #include "core/format/calendar.h"
 #include "core/platform/profile.h"
 #include "core/platform/progress.h"
@@ -9,6 +10,7 @@
 #include "core/resources/string_ids.h"
 #include "core/settings/ud_builder.h"
 #include "support/call_file_writer.h"
+#include "support/file_size_limit.h"
 #include "support/recording_notifier.h"
 
 #include <QDir>
@@ -251,6 +253,100 @@ TEST_F(WorkspaceTest, CountsAndTotalsAlwaysEqualARecount)
     ws_.ClearFilter();
     ExpectStoreAgreesWithARecount(ws_.Store(), "clear");
     EXPECT_EQ(3u, ws_.Store().visibleCount);
+}
+
+TEST_F(WorkspaceTest, FilterEditorOpensOnTheLoadedPeriodAndOkSavesWhatChanged)
+{
+    ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
+    FilterEdit edit = ws_.BeginFilterEdit();
+    EXPECT_EQ(At(1, 0), edit.filter.dateFrom);
+    EXPECT_EQ(At(4, 23, 59), edit.filter.dateTo);
+    EXPECT_FALSE(edit.listChanged);
+
+    edit.filter.outgoing = 0;
+    ASSERT_EQ(0, edit.SaveAs(QStringLiteral("Incoming")));
+    edit.filter.incoming = 0;
+    edit.filter.outgoing = 1;
+    ASSERT_EQ(1, edit.SaveAs(QStringLiteral("Outgoing")));
+    edit.filter.minDuration = 100;
+    edit.filter.durationOn = 1;
+    ASSERT_EQ(0, edit.SaveAs(QStringLiteral("Incoming")));  // replaced in place
+    ASSERT_EQ(2, edit.SaveAs(QStringLiteral("Scratch")));
+    ASSERT_TRUE(edit.Delete(2));
+    EXPECT_EQ(-1, edit.SaveAs(QString()));
+    edit.defaultName = QStringLiteral("Outgoing");
+    edit.filter = edit.saved[1].filter;
+    EXPECT_TRUE(ws_.FinishFilterEdit(edit));
+    EXPECT_EQ(3u, ws_.Store().visibleCount);  // the outgoing calls
+    EXPECT_TRUE(ws_.Filter().CanUndoFilter());
+    ws_.SaveState();
+
+    // A later start reads the list back from filter.dat and the default name from the profile.
+    Profile profile(dir_.filePath(QStringLiteral("korvel.ini")));
+    Workspace fresh(profile, dir_.path(), notifier_, progress_);
+    fresh.LoadState();
+    const std::vector<SavedFilter>& saved = fresh.Filter().SavedFilters();
+    ASSERT_EQ(2u, saved.size());
+    EXPECT_EQ(QStringLiteral("Incoming"), SavedFilterName(saved[0]));
+    EXPECT_EQ(100, saved[0].filter.minDuration);
+    EXPECT_EQ(0, saved[0].filter.incoming);
+    EXPECT_EQ(QStringLiteral("Outgoing"), SavedFilterName(saved[1]));
+    EXPECT_EQ(QStringLiteral("Outgoing"), fresh.Filter().DefaultFilterName());
+    EXPECT_TRUE(notifier_.messages.empty());
+}
+
+TEST_F(WorkspaceTest, FilterEditorLoadKeepsTheShownDatesOfBoundsThatAreOff)
+{
+    FilterEdit edit;
+    ResetFilter(edit.filter);
+    edit.filter.dateFrom = At(1, 0);
+    edit.filter.dateTo = At(4, 23, 59);
+    CallFilter withFrom;
+    ResetFilter(withFrom);
+    withFrom.dateFromOn = 1;
+    withFrom.dateFrom = At(2, 8);
+    edit.saved = {SavedFilter{"a", withFrom}};
+    ASSERT_TRUE(edit.Load(0));
+    EXPECT_EQ(At(2, 8), edit.filter.dateFrom);
+    EXPECT_EQ(At(4, 23, 59), edit.filter.dateTo);
+    EXPECT_FALSE(edit.Load(1));
+    EXPECT_FALSE(edit.Delete(1));
+    EXPECT_FALSE(edit.listChanged);
+}
+
+TEST_F(WorkspaceTest, FilterEditorOkWithoutCallsKeepsOnlyTheListAndName)
+{
+    FilterEdit edit = ws_.BeginFilterEdit();
+    const CallFilter before = ws_.Filter().Current();
+    edit.filter.outgoing = 0;
+    edit.defaultName = QStringLiteral("x");
+    EXPECT_TRUE(ws_.FinishFilterEdit(edit));
+    EXPECT_EQ(0, std::memcmp(&before, &ws_.Filter().Current(), sizeof before));
+    EXPECT_EQ(QStringLiteral("x"), ws_.Filter().DefaultFilterName());
+    EXPECT_FALSE(QFile::exists(ws_.FilterFilePath()));  // the list did not change
+}
+
+TEST_F(WorkspaceTest, FilterEditorReportsAFailedFilterFileAndKeepsTheOldOne)
+{
+    FilterEdit edit = ws_.BeginFilterEdit();
+    ASSERT_EQ(0, edit.SaveAs(QStringLiteral("A")));
+    ASSERT_TRUE(ws_.FinishFilterEdit(edit));
+    QFile f(ws_.FilterFilePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+    ASSERT_EQ(1, edit.SaveAs(QStringLiteral("B")));
+    bool ok = true;
+    {
+        test::FileSizeLimit limit(old.size() + 100);  // two entries do not fit
+        ASSERT_TRUE(limit.Set());
+        ok = ws_.FinishFilterEdit(edit);
+    }
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(1u, notifier_.messages.size());
+    EXPECT_EQ(kStrErrorSavingFile, notifier_.messages[0].id);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old, f.readAll());
 }
 
 TEST_F(WorkspaceTest, RerateGivesWhatLoadingGave)
