@@ -32,6 +32,13 @@
 namespace korvel {
 namespace {
 
+// The filter is packed: its fields are compared as copies, never bound to a reference.
+template <typename T>
+T Copy(T value)
+{
+    return value;
+}
+
 using test::At;
 using test::MakeFileCall;
 using test::ModalScript;
@@ -166,13 +173,13 @@ TEST_F(GuiFilterEditor, ExtensionTextIsStoredAsRangesAndShownBack)
     sheet->Tabs()->setCurrentIndex(kTypePage);  // leaving the page stores it
 
     const CallFilter& f = sheet->Edit().filter;
-    EXPECT_EQ(1, f.extensionRangesOn);
-    ASSERT_EQ(4, f.extensionRangeCount);
+    EXPECT_EQ(1, Copy(f.extensionRangesOn));
+    ASSERT_EQ(4, Copy(f.extensionRangeCount));
     const int32_t lower[] = {100, 205, 300, -1};
     const int32_t upper[] = {199, 205, -1, 50};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(lower[i], f.extensionLower[i]) << i;
-        EXPECT_EQ(upper[i], f.extensionUpper[i]) << i;
+        EXPECT_EQ(lower[i], Copy(f.extensionLower[i])) << i;
+        EXPECT_EQ(upper[i], Copy(f.extensionUpper[i])) << i;
     }
     box->setEditText(QString());
     sheet->Tabs()->setCurrentIndex(kLinePage);
@@ -209,8 +216,8 @@ TEST_F(GuiFilterEditor, EmployeeTurnsDepartmentAndExtensionOffAndFillsTheDepartm
     sheet->accept();
 
     const CallFilter& f = sheet->Edit().filter;
-    EXPECT_EQ(1, f.employeeOn);
-    EXPECT_EQ(0, f.departmentOn);
+    EXPECT_EQ(1, Copy(f.employeeOn));
+    EXPECT_EQ(0, Copy(f.departmentOn));
     EXPECT_STREQ("Ann", f.employee);
     EXPECT_STREQ("Support", f.department);  // the employee test compares both
 
@@ -239,7 +246,7 @@ TEST_F(GuiFilterEditor, TypePageEnablingAndUserTypeCaptions)
     EXPECT_TRUE(contact->isEnabled());
     unknown->click();
     EXPECT_FALSE(contact->isEnabled());
-    EXPECT_EQ(1, sheet->Edit().filter.unknownNumbers);  // at once, not only when leaving
+    EXPECT_EQ(1, int32_t{sheet->Edit().filter.unknownNumbers});  // at once, not only when leaving
 
     Control<QCheckBox>(page, kCtlFilterCdOn)->click();
     Control<QComboBox>(page, kCtlFilterCd)->setEditText(QStringLiteral("D"));
@@ -262,10 +269,10 @@ TEST_F(GuiFilterEditor, DurationAndCostBoundsEmptyMeansNone)
     maxCost->setText(QStringLiteral("2.50"));
     sheet->accept();
     const CallFilter& f = sheet->Edit().filter;
-    EXPECT_EQ(30, f.minDuration);
-    EXPECT_EQ(-1, f.maxDuration);
+    EXPECT_EQ(30, Copy(f.minDuration));
+    EXPECT_EQ(-1, Copy(f.maxDuration));
     EXPECT_TRUE(IsCostBound(f.maxCost));
-    EXPECT_DOUBLE_EQ(2.5, f.maxCost);
+    EXPECT_DOUBLE_EQ(2.5, Copy(f.maxCost));
     EXPECT_FALSE(IsCostBound(f.minCost));
 }
 
@@ -307,11 +314,11 @@ TEST_F(GuiFilterEditor, SaveAsAsksBeforeReplacingAndDeleteAsks)
     EXPECT_FALSE(page->SaveAs(QStringLiteral("Everything")));
     ASSERT_EQ(1u, notifier_.questions.size());
     EXPECT_EQ(kStrReplaceFilterQuestion, notifier_.questions[0]);
-    EXPECT_EQ(1, sheet->Edit().saved[0].filter.outgoing);
+    EXPECT_EQ(1, int32_t{sheet->Edit().saved[0].filter.outgoing});
     notifier_.answer = true;
     EXPECT_TRUE(page->SaveAs(QStringLiteral("Everything")));
     ASSERT_EQ(2u, sheet->Edit().saved.size());
-    EXPECT_EQ(0, sheet->Edit().saved[0].filter.outgoing);  // replaced in place
+    EXPECT_EQ(0, int32_t{sheet->Edit().saved[0].filter.outgoing});  // replaced in place
     EXPECT_EQ(QStringLiteral("Everything"), load->itemText(0));
 
     load->setCurrentIndex(1);
@@ -369,7 +376,7 @@ TEST_F(GuiFilterEditor, SavedLoadedDeletedAndDefaultFiltersReachFilterDat)
     const std::vector<SavedFilter>& saved = fresh.Work().Filter().SavedFilters();
     ASSERT_EQ(2u, saved.size());
     EXPECT_EQ(QStringLiteral("Outgoing"), SavedFilterName(saved[0]));
-    EXPECT_EQ(0, saved[0].filter.incoming);
+    EXPECT_EQ(0, int32_t{saved[0].filter.incoming});
     EXPECT_EQ(QStringLiteral("All"), SavedFilterName(saved[1]));
     EXPECT_EQ(QStringLiteral("Outgoing"), fresh.Work().Filter().DefaultFilterName());
     EXPECT_EQ(0, fresh.Work().Filter().Current().incoming);  // the default filter is selected

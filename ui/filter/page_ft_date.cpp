@@ -17,6 +17,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <cstddef>
 #include <cstring>
 
 namespace korvel {
@@ -193,20 +194,22 @@ void CPageFTDate::StoreFilter()
     // A value left as it was shown keeps its bytes: a date the pickers cannot show or a cost
     // the edit rounds would change otherwise, and the saved filter it came from would no
     // longer be found by its content.
-    const auto keep = [&now, this](auto CallFilter::*field) {
-        if (std::memcmp(&(now.*field), &(displayed_.*field), sizeof(now.*field)) == 0)
-            now.*field = shown_.*field;
+    // The fields are compared and copied as bytes: the filter is packed.
+    const auto keep = [&now, this](std::size_t offset, std::size_t size) {
+        auto* mine = reinterpret_cast<char*>(&now) + offset;
+        if (std::memcmp(mine, reinterpret_cast<const char*>(&displayed_) + offset, size) == 0)
+            std::memcpy(mine, reinterpret_cast<const char*>(&shown_) + offset, size);
     };
-    keep(&CallFilter::dateFrom);
-    keep(&CallFilter::dateTo);
-    keep(&CallFilter::timeFrom);
-    keep(&CallFilter::timeTo);
-    keep(&CallFilter::minDuration);
-    keep(&CallFilter::maxDuration);
-    keep(&CallFilter::minCost);
-    keep(&CallFilter::maxCost);
-    keep(&CallFilter::minRingTime);
-    keep(&CallFilter::maxRingTime);
+    keep(offsetof(CallFilter, dateFrom), sizeof now.dateFrom);
+    keep(offsetof(CallFilter, dateTo), sizeof now.dateTo);
+    keep(offsetof(CallFilter, timeFrom), sizeof now.timeFrom);
+    keep(offsetof(CallFilter, timeTo), sizeof now.timeTo);
+    keep(offsetof(CallFilter, minDuration), sizeof now.minDuration);
+    keep(offsetof(CallFilter, maxDuration), sizeof now.maxDuration);
+    keep(offsetof(CallFilter, minCost), sizeof now.minCost);
+    keep(offsetof(CallFilter, maxCost), sizeof now.maxCost);
+    keep(offsetof(CallFilter, minRingTime), sizeof now.minRingTime);
+    keep(offsetof(CallFilter, maxRingTime), sizeof now.maxRingTime);
     edit_.filter = now;
 }
 

@@ -26,6 +26,29 @@ namespace korvel {
 
 namespace {
 
+// A range list of the filter in aligned memory: the filter's own arrays are packed, so they
+// are copied as bytes, never read or written through an int pointer.
+struct Ranges {
+    int32_t count = 0;
+    int32_t lower[kMaxFilterRanges] = {};
+    int32_t upper[kMaxFilterRanges] = {};
+};
+
+Ranges LoadRanges(int32_t count, const void* lower, const void* upper)
+{
+    Ranges r;
+    r.count = count;
+    std::memcpy(r.lower, lower, sizeof r.lower);
+    std::memcpy(r.upper, upper, sizeof r.upper);
+    return r;
+}
+
+void StoreRanges(const Ranges& r, void* lower, void* upper)
+{
+    std::memcpy(lower, r.lower, sizeof r.lower);
+    std::memcpy(upper, r.upper, sizeof r.upper);
+}
+
 const QString kRangeChars = QStringLiteral("0123456789-,");
 
 QComboBox* FilteredCombo(int controlId, const QString& allowed, int maxLength, QWidget* parent)
@@ -177,13 +200,13 @@ void CPageFTLine::ShowFilter()
         f.employeeOn = 0;
     employee_->setCurrentIndex(found);
 
-    const auto rangeText = [](int32_t count, const int32_t* lower, const int32_t* upper,
-                              auto format) {
-        return RangeListText(std::clamp(count, 0, kMaxFilterRanges), lower, upper, format);
+    const auto rangeText = [](const Ranges& r, auto format) {
+        return RangeListText(std::clamp(r.count, 0, kMaxFilterRanges), r.lower, r.upper, format);
     };
-    extension_->setEditText(rangeText(f.extensionRangeCount, f.extensionLower, f.extensionUpper,
-                                      [this](int32_t n) { return ExtensionText(n, extensionForm_); }));
-    trunk_->setEditText(rangeText(f.trunkRangeCount, f.trunkLower, f.trunkUpper,
+    extension_->setEditText(
+        rangeText(LoadRanges(f.extensionRangeCount, f.extensionLower, f.extensionUpper),
+                  [this](int32_t n) { return ExtensionText(n, extensionForm_); }));
+    trunk_->setEditText(rangeText(LoadRanges(f.trunkRangeCount, f.trunkLower, f.trunkUpper),
                                   [this](int32_t n) { return TrunkText(n, trunkForm_); }));
 
     QCheckBox* const boxes[] = {employeeOn_, departmentOn_, extensionOn_, accCodeOn_,
@@ -214,10 +237,16 @@ void CPageFTLine::StoreFilter()
     QStringToAnsi(trunkGroup_->currentText(), f.trunkGroup);
     QStringToAnsi(project_->currentText(), f.project);
     f.carrier = carrier_->currentIndex();
-    ParseRangeList(extension_->currentText(), f.extensionRangeCount, f.extensionLower,
-                   f.extensionUpper, kMaxFilterRanges);
-    ParseRangeList(trunk_->currentText(), f.trunkRangeCount, f.trunkLower, f.trunkUpper,
+    Ranges extensions;
+    ParseRangeList(extension_->currentText(), extensions.count, extensions.lower,
+                   extensions.upper, kMaxFilterRanges);
+    f.extensionRangeCount = extensions.count;
+    StoreRanges(extensions, f.extensionLower, f.extensionUpper);
+    Ranges trunks;
+    ParseRangeList(trunk_->currentText(), trunks.count, trunks.lower, trunks.upper,
                    kMaxFilterRanges);
+    f.trunkRangeCount = trunks.count;
+    StoreRanges(trunks, f.trunkLower, f.trunkUpper);
     f.employeeOn = FlagOf(employeeOn_);
     if (employee_->currentIndex() < 0)
         f.employeeOn = 0;

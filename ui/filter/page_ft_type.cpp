@@ -115,18 +115,21 @@ CPageFTType::CPageFTType(FilterEdit& edit, const CUserData& userData, const Pref
     }
 
     // Each box writes its flag at once, so the enabling follows the filter.
-    const auto follow = [this](QCheckBox* box, int32_t CallFilter::*field) {
-        connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
-            edit_.filter.*field = on ? 1 : 0;
+    // (Setters, not member pointers: the filter is packed, and a member pointer's access
+    // would not know that its field may sit unaligned.)
+    using Set = void (*)(CallFilter&, int32_t);
+    const auto follow = [this](QCheckBox* box, Set set) {
+        connect(box, &QCheckBox::toggled, this, [this, set](bool on) {
+            set(edit_.filter, on ? 1 : 0);
             UpdateEnabling();
         });
     };
-    follow(cdOn_, &CallFilter::cdOn);
-    follow(numberOn_, &CallFilter::dialedOn);
-    follow(contactOn_, &CallFilter::contactOn);
-    follow(unknownNumbers_, &CallFilter::unknownNumbers);
-    follow(destinationOn_, &CallFilter::destinationOn);
-    follow(unknownDestinations_, &CallFilter::unknownDestinations);
+    follow(cdOn_, [](CallFilter& f, int32_t on) { f.cdOn = on; });
+    follow(numberOn_, [](CallFilter& f, int32_t on) { f.dialedOn = on; });
+    follow(contactOn_, [](CallFilter& f, int32_t on) { f.contactOn = on; });
+    follow(unknownNumbers_, [](CallFilter& f, int32_t on) { f.unknownNumbers = on; });
+    follow(destinationOn_, [](CallFilter& f, int32_t on) { f.destinationOn = on; });
+    follow(unknownDestinations_, [](CallFilter& f, int32_t on) { f.unknownDestinations = on; });
 }
 
 int CPageFTType::DialogId() const { return kDlgPageFTType; }

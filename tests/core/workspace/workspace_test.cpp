@@ -288,8 +288,8 @@ TEST_F(WorkspaceTest, FilterEditorOpensOnTheLoadedPeriodAndOkSavesWhatChanged)
     const std::vector<SavedFilter>& saved = fresh.Filter().SavedFilters();
     ASSERT_EQ(2u, saved.size());
     EXPECT_EQ(QStringLiteral("Incoming"), SavedFilterName(saved[0]));
-    EXPECT_EQ(100, saved[0].filter.minDuration);
-    EXPECT_EQ(0, saved[0].filter.incoming);
+    EXPECT_EQ(100, int32_t{saved[0].filter.minDuration});
+    EXPECT_EQ(0, int32_t{saved[0].filter.incoming});
     EXPECT_EQ(QStringLiteral("Outgoing"), SavedFilterName(saved[1]));
     EXPECT_EQ(QStringLiteral("Outgoing"), fresh.Filter().DefaultFilterName());
     EXPECT_TRUE(notifier_.messages.empty());
