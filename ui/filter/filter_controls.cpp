@@ -16,6 +16,10 @@ QComboBox* MakeEditableCombo(QComboBox* box, int maxLength)
 {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // The width comes from a fixed count of characters, not from measuring every item: the
+    // destination and contact boxes hold thousands.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(18);
     if (maxLength > 0)
         box->lineEdit()->setMaxLength(maxLength);
     return box;

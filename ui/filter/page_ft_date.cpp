@@ -1,5 +1,6 @@
 #include "ui/filter/page_ft_date.h"
 
+#include "core/calls/call_field_text.h"
 #include "core/filter/filter_edit.h"
 #include "core/format/calendar.h"
 #include "core/format/money.h"
@@ -19,6 +20,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace korvel {
 
@@ -128,6 +130,14 @@ CPageFTDate::CPageFTDate(FilterEdit& edit, const MoneyFormats& money, QWidget* p
     grid->addWidget(ringOn_, 6, 0);
     grid->addWidget(minRing_, 6, 1, 1, 2);
     grid->addWidget(maxRing_, 6, 4, 1, 2);
+    // Four rows begin with "Between": each names its field with the calls list's column title,
+    // so a user sees which bounds are which (and in which language).
+    CallTexts titles;
+    titles.Load();
+    const std::pair<int, int> captions[] = {
+        {3, kColTime}, {4, kColDuration}, {5, kColCost}, {6, kColRingtime}};
+    for (const auto& [row, column] : captions)
+        grid->addWidget(new QLabel(titles.columnTitle[column], this), row, 6);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
