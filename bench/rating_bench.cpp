@@ -53,8 +53,8 @@ UDRateBlock DayEveningRate(double day, double evening, int roundTo)
     b.minCost = 0.1;
     b.period[0] =
         UDRatePeriod{day, 60, 8, 0, 18, 0, kPeriodActive | kPeriodSomeDays | kPeriodWindow};
-    b.period[1] = UDRatePeriod{evening, 60, 18, 0, 8, 0,
-                               kPeriodActive | kPeriodWindow | kPeriodCrossesMidnight};
+    b.period[1] = UDRatePeriod{
+        evening, 60, 18, 0, 8, 0, kPeriodActive | kPeriodWindow | kPeriodCrossesMidnight};
     b.period[2] = UDRatePeriod{evening, 60, 0, 0, 0, 0, kPeriodActive};  // holidays, all day
     b.period[3].unit = 60;
     return b;
@@ -147,8 +147,8 @@ std::unique_ptr<Office> BuildOffice()
                 add("0" + Digits(rng, 2 + rng() % 3), 1, "49" + Digits(rng, 1));
                 break;
             default:  // services with wildcards
-                add("01" + Digits(rng, 1) + "*" + Digits(rng, 1), 3 + int(rng() % 4), "",
-                    0, int(rng() % 4));
+                add("01" + Digits(rng, 1) + "*" + Digits(rng, 1), 3 + int(rng() % 4), "", 0,
+                    int(rng() % 4));
                 break;
             }
         }
@@ -219,7 +219,8 @@ std::vector<CallRecord> MakeCalls(const Office& office, std::size_t count)
         call.direction = rng() % 10 == 0 ? kIncoming : kOutgoing;
         call.duration = int32_t(rng() % 900);
         call.start = PackedDateTime{{2003, uint8_t(1 + rng() % 12), uint8_t(1 + rng() % 28)},
-                                    uint8_t(rng() % 24), uint8_t(rng() % 60)};
+                                    uint8_t(rng() % 24),
+                                    uint8_t(rng() % 60)};
         call.suppliedCost = 0;
         std::memcpy(call.disposition, "CD", 2);
     }

@@ -74,9 +74,9 @@ void WriteOffice(const QString& path)
         UDUser u{};
         u.extension = 1000 + e;
         QStringToAnsi(QStringLiteral("Employee %1").arg(e, 3, 10, QLatin1Char('0')), u.name);
-        QStringToAnsi(QStringLiteral("Department %1").arg(e % kDepartments, 2, 10,
-                                                          QLatin1Char('0')),
-                      u.department);
+        QStringToAnsi(
+            QStringLiteral("Department %1").arg(e % kDepartments, 2, 10, QLatin1Char('0')),
+            u.department);
         u.costModifier = 100;
         ud.users.push_back(u);
     }
@@ -103,9 +103,10 @@ void WriteCalls(const QString& path)
         r.direction = rng() % 4 == 0 ? 1 : 0;
         r.disposition[0] = 'T';
         const uint32_t minuteOfMonth = static_cast<uint32_t>(uint64_t{i} * 31 * 1440 / kCalls);
-        r.start = PackedDateTime{PackedDate{2024, 3, static_cast<uint8_t>(1 + minuteOfMonth / 1440)},
-                                 static_cast<uint8_t>(minuteOfMonth / 60 % 24),
-                                 static_cast<uint8_t>(minuteOfMonth % 60)};
+        r.start =
+            PackedDateTime{PackedDate{2024, 3, static_cast<uint8_t>(1 + minuteOfMonth / 1440)},
+                           static_cast<uint8_t>(minuteOfMonth / 60 % 24),
+                           static_cast<uint8_t>(minuteOfMonth % 60)};
         char number[16];
         if (rng() % 5 == 0)
             std::snprintf(number, sizeof number, "00%s%07u", kCountries[rng() % 10],

@@ -55,9 +55,9 @@ const DemoData& Demo(uint64_t calls)
 // A workspace over a demo home with its calls loaded.
 struct Loaded {
     explicit Loaded(uint64_t calls)
-        : demo(Demo(calls)),
-          profile(demo.dir->filePath(QStringLiteral("korvel.ini"))),
-          ws(profile, demo.dir->path(), notifier, progress)
+        : demo(Demo(calls))
+        , profile(demo.dir->filePath(QStringLiteral("korvel.ini")))
+        , ws(profile, demo.dir->path(), notifier, progress)
     {
         ws.LoadState();
         if (!ws.LoadSettings() || !ws.OpenCallFiles({demo.callFile}))
@@ -192,28 +192,43 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     using namespace korvel;
-    benchmark::RegisterBenchmark("ReadFileBytes", BM_ReadFileBytes)->Arg(1000000)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)->Arg(1000000)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("ReadFileBytes", BM_ReadFileBytes)
+        ->Arg(1000000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)
+        ->Arg(1000000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     if (qEnvironmentVariableIntValue("KORVEL_BENCH_10M")) {
-        benchmark::RegisterBenchmark("ReadFileBytes", BM_ReadFileBytes)->Arg(10000000)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)->Arg(10000000)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+        benchmark::RegisterBenchmark("ReadFileBytes", BM_ReadFileBytes)
+            ->Arg(10000000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)
+            ->Arg(10000000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
     }
     benchmark::RegisterBenchmark("ApplyFilter/employee", BM_ApplyFilterEmployee)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("ApplyFilter/destination_text", BM_ApplyFilterDestinationText)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("SortVisibleSet/date_ext", BM_SortDateThenExt)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("SortVisibleSet/destination", BM_SortDestination)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("SortVisibleSet/cost", BM_SortCost)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("SortVisibleSet/dialed_number", BM_SortDialedNumber)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("Rerate", BM_Rerate)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

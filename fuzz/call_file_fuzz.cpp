@@ -75,9 +75,9 @@ const CUserData& Office()
 class Processor final : public CallProcessor {
 public:
     Processor(const CallRater& rater, const FilterMatcher& matcher)
-        : rater_(rater), matcher_(matcher)
-    {
-    }
+        : rater_(rater)
+        , matcher_(matcher)
+    {}
     void Rate(CallRecord& call) const override { rater_.ClassifyCall(call, options_); }
     bool Accept(const CallRecord& call) const override { return matcher_.Visible(call); }
 

@@ -51,8 +51,8 @@ void CheckDecoded(const CallRecord& call)
     Check(std::strlen(call.accountCode) <= static_cast<std::size_t>(korvel::kMaxAccountDigits));
     // Decoding leaves every derived field zero.
     Check(call.callType == 0 && call.cost == 0 && call.employee == 0 && call.trunkIndex == 0 &&
-          call.destination == 0 && call.contact == 0 && call.carrier == 0 &&
-          call.department == 0 && call.project == 0 && call.isLocal == 0 && call.isFree == 0);
+          call.destination == 0 && call.contact == 0 && call.carrier == 0 && call.department == 0 &&
+          call.project == 0 && call.isLocal == 0 && call.isFree == 0);
 }
 
 }  // namespace

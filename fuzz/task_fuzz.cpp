@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A date of eight characters is one day, from 00:00 to 23:59.
         if (v.size() == 8 && v.compare(QLatin1String("previous"), Qt::CaseInsensitive) != 0 &&
             korvel::IsValidDateTime(start) &&
-            (!(start.date == end.date) || start.hour != 0 || start.minute != 0 ||
-             end.hour != 23 || end.minute != 59))
+            (!(start.date == end.date) || start.hour != 0 || start.minute != 0 || end.hour != 23 ||
+             end.minute != 59))
             __builtin_trap();
         (void)korvel::TaskNumber(v);
     }

@@ -72,9 +72,9 @@ struct Fixture {
             std::snprintf(c.dialedNumber, sizeof c.dialedNumber, "55%05d", i * 37);
             if (i % 3 == 0)
                 CopyAnsi(c.accountCode, "12");
-            c.start = PackedDateTime{PackedDate{2024, 3, static_cast<uint8_t>(1 + i % 5)},
-                                     static_cast<uint8_t>(i * 2 % 24),
-                                     static_cast<uint8_t>(i * 7 % 60)};
+            c.start =
+                PackedDateTime{PackedDate{2024, 3, static_cast<uint8_t>(1 + i % 5)},
+                               static_cast<uint8_t>(i * 2 % 24), static_cast<uint8_t>(i * 7 % 60)};
             c.duration = 10 + i * 45;
             c.ringTime = static_cast<uint32_t>(i);
             c.direction = i % 4 == 0 ? kIncoming : kOutgoing;

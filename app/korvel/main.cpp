@@ -38,16 +38,16 @@ const char kHelp[] =
 // Qt's own options, taken out of the arguments by QApplication.
 QStringList QtOptions()
 {
-    return {QStringLiteral("-platform"),   QStringLiteral("-platformpluginpath"),
-            QStringLiteral("-platformtheme"), QStringLiteral("-plugin"),
+    return {QStringLiteral("-platform"),        QStringLiteral("-platformpluginpath"),
+            QStringLiteral("-platformtheme"),   QStringLiteral("-plugin"),
             QStringLiteral("-qwindowgeometry"), QStringLiteral("-qwindowicon"),
-            QStringLiteral("-qwindowtitle"), QStringLiteral("-reverse"),
-            QStringLiteral("-session"),    QStringLiteral("-style"),
-            QStringLiteral("-stylesheet"), QStringLiteral("-widgetcount"),
-            QStringLiteral("-display"),    QStringLiteral("-geometry"),
-            QStringLiteral("-title"),      QStringLiteral("-name"),
-            QStringLiteral("-visual"),     QStringLiteral("-nograb"),
-            QStringLiteral("-dograb"),     QStringLiteral("-sync"),
+            QStringLiteral("-qwindowtitle"),    QStringLiteral("-reverse"),
+            QStringLiteral("-session"),         QStringLiteral("-style"),
+            QStringLiteral("-stylesheet"),      QStringLiteral("-widgetcount"),
+            QStringLiteral("-display"),         QStringLiteral("-geometry"),
+            QStringLiteral("-title"),           QStringLiteral("-name"),
+            QStringLiteral("-visual"),          QStringLiteral("-nograb"),
+            QStringLiteral("-dograb"),          QStringLiteral("-sync"),
             QStringLiteral("-qmljsdebugger")};
 }
 
@@ -86,18 +86,16 @@ int main(int argc, char** argv)
 
     CMainFrame frame(profile, home);
     frame.ShowAtStart(!commandLine.isEmpty());
-    InstanceServer server([&frame](int kind, const QString& text) {
-        return frame.HandOver(kind, text);
-    });
+    InstanceServer server(
+        [&frame](int kind, const QString& text) { return frame.HandOver(kind, text); });
     // Without the socket a second instance finds nobody and drops its arguments.
     if (!place.serverName.isEmpty())
         server.Listen(place.serverName);
     if (!frame.Start())
         return 1;
     if (!commandLine.isEmpty()) {
-        QTimer::singleShot(0, &frame, [&frame, commandLine] {
-            frame.HandOver(kHandOverOwnStart, commandLine);
-        });
+        QTimer::singleShot(
+            0, &frame, [&frame, commandLine] { frame.HandOver(kHandOverOwnStart, commandLine); });
     }
     return QApplication::exec();
 }

@@ -34,9 +34,9 @@ namespace {
 
 enum ExitCode {
     kExitWritten = 0,
-    kExitSetup = 1,      // settings database or password
-    kExitTask = 2,       // the task itself, or no task given
-    kExitNoReport = 3,   // the report could not be made
+    kExitSetup = 1,     // settings database or password
+    kExitTask = 2,      // the task itself, or no task given
+    kExitNoReport = 3,  // the report could not be made
 };
 
 const char kHelp[] =

@@ -57,7 +57,8 @@ void Load(Window& win)
         std::fprintf(stderr, "demo home: %s\n", qPrintable(report.error));
         return;
     }
-    win.profile = std::make_unique<Profile>(QDir(win.home.path()).filePath(QStringLiteral("korvel.ini")));
+    win.profile =
+        std::make_unique<Profile>(QDir(win.home.path()).filePath(QStringLiteral("korvel.ini")));
     win.frame = std::make_unique<CMainFrame>(*win.profile, win.home.path());
     win.frame->resize(1280, 800);
     win.frame->show();
@@ -82,10 +83,7 @@ Window& Loaded()
     return *window;
 }
 
-void PaintList(Window& w)
-{
-    w.view->viewport()->repaint();
-}
+void PaintList(Window& w) { w.view->viewport()->repaint(); }
 
 void SetRowsAndPaintFirstScreen(benchmark::State& state)
 {
@@ -148,8 +146,12 @@ void PaintScrolledPage(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(SetRowsAndPaintFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(HeaderClickSort)->Arg(kColDuration)->Arg(kColDialedNumber)->Arg(kColEmployee)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HeaderClickSort)
+    ->Arg(kColDuration)
+    ->Arg(kColDialedNumber)
+    ->Arg(kColEmployee)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(PaintScrolledPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

@@ -60,12 +60,9 @@ QString DestinationText(const CallTextContext& ctx, const CallRecord& call)
                      : call.callType == 2 ? ctx.prefs.destInternational
                                           : ctx.prefs.destUser;
     switch (form) {
-    case kCountryOnly:
-        return country;
-    case kCityOnly:
-        return city;
-    default:
-        return country + QStringLiteral(" - ") + city;
+    case kCountryOnly: return country;
+    case kCityOnly: return city;
+    default: return country + QStringLiteral(" - ") + city;
     }
 }
 
@@ -73,57 +70,42 @@ QString CallFieldText(const CallTextContext& ctx, const CallRecord& call, int co
 {
     const CUserData& ud = ctx.userData;
     switch (column) {
-    case kColDate:
-        return ShortDateText(call.start.date);
-    case kColTime:
-        return TimeText(call.start.hour, call.start.minute);
-    case kColExt:
-        return ExtensionText(call.extension, ctx.prefs.extensionForm);
+    case kColDate: return ShortDateText(call.start.date);
+    case kColTime: return TimeText(call.start.hour, call.start.minute);
+    case kColExt: return ExtensionText(call.extension, ctx.prefs.extensionForm);
     case kColDialedNumber: {
         char shown[32];
         ShownDialedNumber(call, shown);
         return AnsiToQString(shown);
     }
-    case kColDestination:
-        return DestinationText(ctx, call);
-    case kColDuration:
-        return DurationText(call.duration);
-    case kColCost:
-        return FormatMoney(ud.Money(), call.cost, 0, true, true);
+    case kColDestination: return DestinationText(ctx, call);
+    case kColDuration: return DurationText(call.duration);
+    case kColCost: return FormatMoney(ud.Money(), call.cost, 0, true, true);
     case kColEmployee:
         if (call.employee >= 0 && static_cast<std::size_t>(call.employee) < ud.users.size())
             return AnsiToQString(ud.users[static_cast<std::size_t>(call.employee)].name);
         return QString();
-    case kColDepartment:
-        return NameAt(ud.Departments(), call.department);
+    case kColDepartment: return NameAt(ud.Departments(), call.department);
     case kColContact:
         if (call.contact >= 0)
             return AnsiToQString(ud.ContactName(call.contact), 64);
         return AnsiToQString(call.partyName);
-    case kColTrunk:
-        return TrunkText(call.trunk, ctx.prefs.trunkForm);
+    case kColTrunk: return TrunkText(call.trunk, ctx.prefs.trunkForm);
     case kColTrunkGroup:
         if (call.trunkIndex >= 0 && static_cast<std::size_t>(call.trunkIndex) < ud.trunks.size())
             return AnsiToQString(ud.trunks[static_cast<std::size_t>(call.trunkIndex)].group);
         return QString();
-    case kColAcc:
-        return AnsiToQString(call.accountCode);
-    case kColCD:
-        return AnsiToQString(call.disposition, sizeof call.disposition);
-    case kColDirection:
-        return ctx.texts.direction[call.direction == kIncoming ? 1 : 0];
-    case kColType:
-        return CallTypeName(ctx, call.callType);
+    case kColAcc: return AnsiToQString(call.accountCode);
+    case kColCD: return AnsiToQString(call.disposition, sizeof call.disposition);
+    case kColDirection: return ctx.texts.direction[call.direction == kIncoming ? 1 : 0];
+    case kColType: return CallTypeName(ctx, call.callType);
     case kColCarrier:
         if (call.carrier >= 0 && call.carrier < kCarrierCount)
             return AnsiToQString(ud.carriers[call.carrier].name);
         return QString();
-    case kColRingtime:
-        return RingTimeText(call.ringTime);
-    case kColProject:
-        return NameAt(ud.ProjectNames(), call.project);
-    default:
-        return QString();
+    case kColRingtime: return RingTimeText(call.ringTime);
+    case kColProject: return NameAt(ud.ProjectNames(), call.project);
+    default: return QString();
     }
 }
 

@@ -10,9 +10,25 @@ class CUserData;
 struct Preferences;
 
 enum ColumnType {
-    kColDate = 0, kColTime, kColExt, kColDialedNumber, kColDestination, kColDuration, kColCost,
-    kColEmployee, kColDepartment, kColContact, kColTrunk, kColTrunkGroup, kColAcc, kColCD,
-    kColDirection, kColType, kColCarrier, kColRingtime, kColProject,
+    kColDate = 0,
+    kColTime,
+    kColExt,
+    kColDialedNumber,
+    kColDestination,
+    kColDuration,
+    kColCost,
+    kColEmployee,
+    kColDepartment,
+    kColContact,
+    kColTrunk,
+    kColTrunkGroup,
+    kColAcc,
+    kColCD,
+    kColDirection,
+    kColType,
+    kColCarrier,
+    kColRingtime,
+    kColProject,
 };
 inline constexpr int kColumnTypeCount = 19;
 

@@ -68,8 +68,8 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
     std::vector<uint8_t> accepted;
     for (uint32_t done = 0; result == kLoadOk && done < toRead;) {
         const uint32_t want = std::min(kChunkRecords, toRead - done);
-        const qint64 bytes = file.read(reinterpret_cast<char*>(buffer.get()),
-                                       static_cast<qint64>(want) * 64);
+        const qint64 bytes =
+            file.read(reinterpret_cast<char*>(buffer.get()), static_cast<qint64>(want) * 64);
         const uint32_t got = bytes > 0 ? static_cast<uint32_t>(bytes / 64) : 0;
 
         // Decode, rate and test in parallel; the store itself changes only below, in order.

@@ -20,7 +20,11 @@ public:
     virtual bool Accept(const CallRecord& call) const = 0;
 };
 
-enum LoadResult { kLoadOk = 0, kLoadCannotOpen = 1, kLoadCorrupt = 2 };
+enum LoadResult {
+    kLoadOk = 0,
+    kLoadCannotOpen = 1,
+    kLoadCorrupt = 2
+};
 
 // Appends the records of a call file to the store. With refresh, only the records beyond
 // those already read from the store's last file are read; a file that became shorter is read

@@ -12,14 +12,17 @@ inline constexpr int kMaxDialedDigits = 30;
 inline constexpr int kMaxAccountDigits = 10;
 inline constexpr int kPartyNameBytes = 10;
 
-enum CallDirection : uint32_t { kOutgoing = 0, kIncoming = 1 };
+enum CallDirection : uint32_t {
+    kOutgoing = 0,
+    kIncoming = 1
+};
 
 #pragma pack(push, 1)
 struct CallFileRecord {
     uint32_t trunk;
-    uint32_t extension;  // 0xFFFFFFFF: none
-    uint32_t duration;   // seconds
-    uint8_t dialedCount;   // bits 0-5
+    uint32_t extension;   // 0xFFFFFFFF: none
+    uint32_t duration;    // seconds
+    uint8_t dialedCount;  // bits 0-5
     uint8_t accountCount;
     char disposition[2];
     uint8_t dialedDigits[15];  // two digits a byte, the first in the low nibble
@@ -29,7 +32,7 @@ struct CallFileRecord {
     uint8_t reserved[3];
     uint16_t meteringPulses;
     float suppliedCost;
-    uint16_t ringTime;  // seconds
+    uint16_t ringTime;                // seconds
     char partyName[kPartyNameBytes];  // NUL-padded, unterminated when full
 };
 #pragma pack(pop)
@@ -71,7 +74,7 @@ struct CallRecord {
     // Bit i: the shown number has a dash before character i of dialedNumber. Kept apart so
     // re-rating starts from the number as dialed without decoding the call again.
     uint32_t dialedDashes;
-    double cost;       // main currency
+    double cost;  // main currency
     int32_t employee;
     int32_t trunkIndex;
     int32_t destination;

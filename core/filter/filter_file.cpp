@@ -12,10 +12,7 @@
 
 namespace korvel {
 
-QString FilterFilePath()
-{
-    return HomeFolder() + QStringLiteral("/filter.dat");
-}
+QString FilterFilePath() { return HomeFolder() + QStringLiteral("/filter.dat"); }
 
 int LoadFilterFile(const QString& path, std::vector<SavedFilter>& list)
 {
@@ -55,8 +52,7 @@ int LoadFilterFile(const QString& path, std::vector<SavedFilter>& list)
     return list.size() == header.count ? 0 : 2;
 }
 
-int SaveFilterFile(const QString& path, const std::vector<SavedFilter>& list,
-                   Notifier& notifier)
+int SaveFilterFile(const QString& path, const std::vector<SavedFilter>& list, Notifier& notifier)
 {
     FilterFileHeader header{};
     header.magic = kFilterFileMagic;

@@ -12,7 +12,7 @@ namespace korvel {
 
 class Notifier;
 
-inline constexpr uint32_t kFilterFileMagic = 0x4C465446;  // "FTFL"
+inline constexpr uint32_t kFilterFileMagic = 0x4C465446;       // "FTFL"
 inline constexpr uint32_t kFilterFileVersionOld = 0x00010001;  // 832-byte slots
 inline constexpr uint32_t kFilterFileVersion = 0x00010002;     // whole 1024-byte slots
 inline constexpr std::size_t kFilterFileOldSlotSize = 832;
@@ -42,7 +42,6 @@ int LoadFilterFile(const QString& path, std::vector<SavedFilter>& list);
 
 // Writes version 65538 through a temporary file renamed over the old one, so a failure keeps
 // the old file. 0 success; 3 write failed, reported with message 25172 naming the path.
-int SaveFilterFile(const QString& path, const std::vector<SavedFilter>& list,
-                   Notifier& notifier);
+int SaveFilterFile(const QString& path, const std::vector<SavedFilter>& list, Notifier& notifier);
 
 }  // namespace korvel

@@ -26,8 +26,8 @@ std::vector<uint8_t> ResolveTable(std::size_t count, TextOf textOf, const QStrin
     std::vector<uint8_t> table(count);
     for (std::size_t i = 0; i < count; ++i) {
         const QString text = textOf(i);
-        table[i] = exact ? TextEquals(collator, text, wanted)
-                         : TextBeginsWith(collator, text, wanted);
+        table[i] =
+            exact ? TextEquals(collator, text, wanted) : TextBeginsWith(collator, text, wanted);
     }
     return table;
 }
@@ -120,9 +120,7 @@ FilterMatcher::FilterMatcher(const CallFilter& f, const CUserData& ud)
     if (contactOn_ && !unknownNumbers_) {
         contactPasses_ = ResolveTable(
             contactCount_,
-            [&](std::size_t i) {
-                return AnsiToQString(ud.ContactName(static_cast<int>(i)), 64);
-            },
+            [&](std::size_t i) { return AnsiToQString(ud.ContactName(static_cast<int>(i)), 64); },
             AnsiToQString(f.contact), contactExact_, collator);
         contactLength_ = CopyField(contact_, f.contact);
         classes_.emplace(collator);
@@ -195,11 +193,10 @@ bool FilterMatcher::Matches(const CallRecord& call) const
     }
     if (durationOn_ && (call.duration < minDuration_ || call.duration > maxDuration_))
         return false;
-    if (ringTimeOn_ && (int64_t{call.ringTime} < minRingTime_ ||
-                        int64_t{call.ringTime} > maxRingTime_))
+    if (ringTimeOn_ &&
+        (int64_t{call.ringTime} < minRingTime_ || int64_t{call.ringTime} > maxRingTime_))
         return false;
-    if (costOn_ &&
-        ((hasMinCost_ && call.cost < minCost_) || (hasMaxCost_ && call.cost > maxCost_)))
+    if (costOn_ && ((hasMinCost_ && call.cost < minCost_) || (hasMaxCost_ && call.cost > maxCost_)))
         return false;
     if (cdOn_ && (!CdPositionMatches(cd_[0], call.disposition[0]) ||
                   !CdPositionMatches(cd_[1], call.disposition[1])))

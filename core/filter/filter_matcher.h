@@ -22,10 +22,7 @@ public:
     // MatchCall's answer.
     bool Matches(const CallRecord& call) const;
     // IsCallVisible's answer.
-    bool Visible(const CallRecord& call) const
-    {
-        return !active_ || Matches(call) != invert_;
-    }
+    bool Visible(const CallRecord& call) const { return !active_ || Matches(call) != invert_; }
 
     bool Active() const { return active_; }
 

@@ -7,22 +7,13 @@
 namespace korvel {
 namespace {
 
-PackedDateTime StartOfDay(const PackedDate& date)
-{
-    return PackedDateTime{date, 0, 0};
-}
+PackedDateTime StartOfDay(const PackedDate& date) { return PackedDateTime{date, 0, 0}; }
 
-PackedDateTime EndOfDay(const PackedDate& date)
-{
-    return PackedDateTime{date, 23, 59};
-}
+PackedDateTime EndOfDay(const PackedDate& date) { return PackedDateTime{date, 23, 59}; }
 
 }  // namespace
 
-FilterState::FilterState()
-{
-    ResetFilter(current_);
-}
+FilterState::FilterState() { ResetFilter(current_); }
 
 bool FilterState::ApplyFilter(bool pushHistory, bool callsLoaded, const LoadedDates& loaded)
 {
@@ -96,8 +87,7 @@ bool FilterState::SelectSavedFilter(int index)
     return true;
 }
 
-bool FilterState::ApplyQuickFilter(int commandId, const CallRecord& call,
-                                   const CUserData& userData)
+bool FilterState::ApplyQuickFilter(int commandId, const CallRecord& call, const CUserData& userData)
 {
     return korvel::ApplyQuickFilter(commandId, current_, call, userData);
 }
@@ -112,10 +102,7 @@ int FilterState::FindSavedFilterByContent(const CallFilter& filter) const
     return korvel::FindSavedFilterByContent(saved_, filter);
 }
 
-int FilterState::LoadSavedFilters(const QString& path)
-{
-    return LoadFilterFile(path, saved_);
-}
+int FilterState::LoadSavedFilters(const QString& path) { return LoadFilterFile(path, saved_); }
 
 int FilterState::SaveSavedFilters(const QString& path, Notifier& notifier) const
 {

@@ -83,8 +83,8 @@ bool AnsiCollationClasses::Equals(const char* text, std::size_t textLength, cons
     }
 }
 
-bool AnsiCollationClasses::BeginsWith(const char* text, std::size_t textLength,
-                                      const char* prefix, std::size_t prefixLength) const
+bool AnsiCollationClasses::BeginsWith(const char* text, std::size_t textLength, const char* prefix,
+                                      std::size_t prefixLength) const
 {
     return Equals(text, std::min(textLength, prefixLength), prefix, prefixLength);
 }

@@ -19,24 +19,18 @@ namespace {
 bool CallTypePasses(const CallFilter& f, int32_t type)
 {
     switch (type) {
-    case 0:
-        return f.local != 0;
-    case 1:
-        return f.longDistance != 0;
-    case 2:
-        return f.international != 0;
+    case 0: return f.local != 0;
+    case 1: return f.longDistance != 0;
+    case 2: return f.international != 0;
     case 3:
     case 4:
     case 5:
-    case 6:
-        return f.userType[type - 3] != 0;
-    default:
-        return true;
+    case 6: return f.userType[type - 3] != 0;
+    default: return true;
     }
 }
 
-bool NameMatches(const QCollator& collator, const QString& text, const QString& wanted,
-                 bool exact)
+bool NameMatches(const QCollator& collator, const QString& text, const QString& wanted, bool exact)
 {
     return exact ? TextEquals(collator, text, wanted) : TextBeginsWith(collator, text, wanted);
 }
@@ -136,9 +130,8 @@ bool MatchCall(const CallFilter& f, const CallRecord& call, const CUserData& ud)
             if (call.isLocal != 0 || known)
                 return false;
         } else {
-            if (!known ||
-                !TextBeginsWith(collator, ud.DestinationName(call.destination),
-                                AnsiToQString(f.destination)))
+            if (!known || !TextBeginsWith(collator, ud.DestinationName(call.destination),
+                                          AnsiToQString(f.destination)))
                 return false;
         }
     }
@@ -152,9 +145,8 @@ bool MatchCall(const CallFilter& f, const CallRecord& call, const CUserData& ud)
         } else {
             if (!hasContact && !hasParty)
                 return false;
-            const QString text = hasContact
-                                     ? AnsiToQString(ud.ContactName(call.contact), 64)
-                                     : AnsiToQString(call.partyName);
+            const QString text = hasContact ? AnsiToQString(ud.ContactName(call.contact), 64)
+                                            : AnsiToQString(call.partyName);
             if (!NameMatches(collator, text, AnsiToQString(f.contact), f.contactExact != 0))
                 return false;
         }

@@ -59,18 +59,12 @@ bool IsQuickFilterEnabled(int commandId, const CallRecord* call, const CUserData
         // A call without an extension would give a range that holds every extension.
         return call->extension != kNoExtension;
     case kCmdQuickFilterEmployee:
-    case kCmdQuickFilterDepartment:
-        return HasEmployee(*call, ud);
-    case kCmdQuickFilterDestination:
-        return call->isLocal == 0;
-    case kCmdQuickFilterCountry:
-        return HasDestination(*call, ud);
-    case kCmdQuickFilterContact:
-        return HasContact(*call, ud) || call->partyName[0] != 0;
-    case kCmdQuickFilterProject:
-        return HasProject(*call, ud);
-    default:
-        return true;
+    case kCmdQuickFilterDepartment: return HasEmployee(*call, ud);
+    case kCmdQuickFilterDestination: return call->isLocal == 0;
+    case kCmdQuickFilterCountry: return HasDestination(*call, ud);
+    case kCmdQuickFilterContact: return HasContact(*call, ud) || call->partyName[0] != 0;
+    case kCmdQuickFilterProject: return HasProject(*call, ud);
+    default: return true;
     }
 }
 
@@ -98,8 +92,7 @@ bool ApplyQuickFilter(int commandId, CallFilter& f, const CallRecord& call, cons
         f.employeeOn = 0;
         f.departmentOn = 0;
         f.accountCodeOn = 1;
-        CopyAnsi(f.accountCode, sizeof f.accountCode, call.accountCode,
-                 sizeof call.accountCode);
+        CopyAnsi(f.accountCode, sizeof f.accountCode, call.accountCode, sizeof call.accountCode);
         break;
     case kCmdQuickFilterEmployee: {
         const UDUser& user = ud.users[call.employee];
@@ -173,8 +166,7 @@ bool ApplyQuickFilter(int commandId, CallFilter& f, const CallRecord& call, cons
         f.projectExact = 1;
         CopyAnsi(f.project, ud.ProjectNames()[call.project].text);
         break;
-    default:
-        return false;
+    default: return false;
     }
     return true;
 }

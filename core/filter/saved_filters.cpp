@@ -7,10 +7,7 @@
 
 namespace korvel {
 
-QString SavedFilterName(const SavedFilter& saved)
-{
-    return AnsiToQString(saved.name);
-}
+QString SavedFilterName(const SavedFilter& saved) { return AnsiToQString(saved.name); }
 
 int FindSavedFilterByName(const std::vector<SavedFilter>& list, const QString& name)
 {

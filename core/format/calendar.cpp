@@ -31,15 +31,9 @@ bool IsDayOrMonthField(const QString& format, const QList<bool>& mask, qsizetype
     return !mask[i] && (format[i] == u'd' || format[i] == u'M');
 }
 
-bool IsBlankOrComma(QChar c)
-{
-    return c.isSpace() || c == u',';
-}
+bool IsBlankOrComma(QChar c) { return c.isSpace() || c == u','; }
 
-int ComparePart(int a, int b)
-{
-    return (a > b) - (a < b);
-}
+int ComparePart(int a, int b) { return (a > b) - (a < b); }
 
 }  // namespace
 
@@ -142,8 +136,8 @@ void InitCalendar(const QLocale& locale)
     state.firstDayOfWeek = (f >= 0 && f <= 6) ? (f + 1) % 7 + 1 : 1;
     for (int d = 0; d < 7; ++d) {
         const int entry = (d - state.firstDayOfWeek + 9) % 7;
-        state.dayNames[entry] = locale.standaloneDayName(d + 1, QLocale::LongFormat)
-                                    .left(kMaxDayNameLength);
+        state.dayNames[entry] =
+            locale.standaloneDayName(d + 1, QLocale::LongFormat).left(kMaxDayNameLength);
     }
     state.longDateFormat = locale.dateFormat(QLocale::LongFormat);
     state.dayMonthFormat = DayMonthFormatOf(state.longDateFormat);
@@ -171,10 +165,7 @@ QString DayName(int position)
     return Calendar().dayNames[position - 1];
 }
 
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int year, int month)
 {
@@ -187,8 +178,8 @@ int DaysInMonth(int year, int month)
 bool IsValidDateTime(const PackedDateTime& value)
 {
     const PackedDate& d = value.date;
-    return d.month >= 1 && d.month <= 12 && d.year >= 1980 && d.year <= 2099 && value.hour <= 23
-           && value.minute < 60 && d.day >= 1 && d.day <= DaysInMonth(d.year, d.month);
+    return d.month >= 1 && d.month <= 12 && d.year >= 1980 && d.year <= 2099 && value.hour <= 23 &&
+           value.minute < 60 && d.day >= 1 && d.day <= DaysInMonth(d.year, d.month);
 }
 
 int CompareDate(const PackedDate& a, const PackedDate& b)

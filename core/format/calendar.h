@@ -9,15 +9,15 @@
 namespace korvel {
 
 struct CalendarState {
-    int firstDayOfWeek = 1;     // 1 Sunday, 2 Monday .. 7 Saturday
-    QString dayNames[7];        // full names; entry 0 is the first day of the week
+    int firstDayOfWeek = 1;  // 1 Sunday, 2 Monday .. 7 Saturday
+    QString dayNames[7];     // full names; entry 0 is the first day of the week
     // Formats in Qt's date/time syntax.
     QString longDateFormat;
-    QString dayMonthFormat;     // longDateFormat without the year
-    QString shortDateFormat;    // with a four-digit year
-    QString timeFormat;         // hours and minutes, no seconds
-    QString timePickerFormat;   // "h:mm AP", "hh:mm AP", "H:mm" or "HH:mm"
-    QLocale locale;             // month and day names for the date texts
+    QString dayMonthFormat;    // longDateFormat without the year
+    QString shortDateFormat;   // with a four-digit year
+    QString timeFormat;        // hours and minutes, no seconds
+    QString timePickerFormat;  // "h:mm AP", "hh:mm AP", "H:mm" or "HH:mm"
+    QLocale locale;            // month and day names for the date texts
 };
 
 // Builds the state; later locale changes are not followed until the next call.

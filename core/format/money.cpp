@@ -17,20 +17,11 @@ constexpr int kMaxDecimals = 9;
 // padding up to kMaxDecimals, and one place in front for a carry out of the top digit.
 constexpr std::size_t kFixedBufferSize = 344;
 
-int ValidDecimals(int decimals)
-{
-    return std::clamp(decimals, 0, kMaxDecimals);
-}
+int ValidDecimals(int decimals) { return std::clamp(decimals, 0, kMaxDecimals); }
 
-int ValidGroupSize(int groupSize)
-{
-    return std::clamp(groupSize, 0, 9);
-}
+int ValidGroupSize(int groupSize) { return std::clamp(groupSize, 0, 9); }
 
-int ValidPosition(int position)
-{
-    return position >= 0 && position <= 3 ? position : 0;
-}
+int ValidPosition(int position) { return position >= 0 && position <= 3 ? position : 0; }
 
 const MoneyFormat& FormatAt(const MoneyFormats& formats, int format)
 {
@@ -95,8 +86,8 @@ void RoundSixDecimalText(double magnitude, int decimals, RoundedDigits& out)
 bool IsZero(const RoundedDigits& d)
 {
     const auto zero = [](char c) { return c == '0'; };
-    return std::all_of(d.integer, d.integer + d.integerLength, zero)
-           && std::all_of(d.fraction, d.fraction + d.fractionLength, zero);
+    return std::all_of(d.integer, d.integer + d.integerLength, zero) &&
+           std::all_of(d.fraction, d.fraction + d.fractionLength, zero);
 }
 
 QString LocaleStyleText(const MoneyFormat& f, double amount)
@@ -107,8 +98,8 @@ QString LocaleStyleText(const MoneyFormat& f, double amount)
     RoundSixDecimalText(std::fabs(amount), ValidDecimals(f.decimals), d);
 
     QString number;
-    const bool bareFraction = !f.leadingZero && d.fractionLength > 0 && d.integerLength == 1
-                              && d.integer[0] == '0';
+    const bool bareFraction =
+        !f.leadingZero && d.fractionLength > 0 && d.integerLength == 1 && d.integer[0] == '0';
     if (!bareFraction) {
         const std::size_t n = d.integerLength;
         const auto group = static_cast<std::size_t>(ValidGroupSize(f.groupSize));
@@ -139,8 +130,8 @@ QString LocaleStyleText(const MoneyFormat& f, double amount)
 QString PlainStyleText(const MoneyFormat& f, double amount, bool localDecimal)
 {
     char buffer[kFixedBufferSize];
-    const auto printed = std::to_chars(buffer, buffer + kFixedBufferSize, amount,
-                                       std::chars_format::fixed, 8);
+    const auto printed =
+        std::to_chars(buffer, buffer + kFixedBufferSize, amount, std::chars_format::fixed, 8);
     if (printed.ec != std::errc{})
         return {};
     std::string_view text(buffer, static_cast<std::size_t>(printed.ptr - buffer));
@@ -302,9 +293,7 @@ double ParseMoney(const MoneyFormats& formats, const QString& text)
             number += '-';
         ++i;
     }
-    const auto isDigit = [&t](qsizetype p) {
-        return p < t.size() && t[p] >= u'0' && t[p] <= u'9';
-    };
+    const auto isDigit = [&t](qsizetype p) { return p < t.size() && t[p] >= u'0' && t[p] <= u'9'; };
     bool digits = false;
     while (isDigit(i)) {
         number += static_cast<char>(t[i++].unicode());

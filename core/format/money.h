@@ -11,19 +11,19 @@ namespace korvel {
 // Separators and symbol are QStrings: the locale's may lie outside Windows-1252 (U+202F as the
 // French group separator, "₽", "zł"); the stored blocks are converted when read.
 struct MoneyFormat {
-    int decimals = 2;             // 0..9
+    int decimals = 2;  // 0..9
     bool leadingZero = true;
-    int groupSize = 3;            // 0: no grouping
+    int groupSize = 3;  // 0: no grouping
     QString decimalSep = QStringLiteral(".");
     QString groupSep = QStringLiteral(",");
-    int negativeForm = 0;         // always 0: the positive form in parentheses, "(1.1 $)"
-    int symbolPosition = 0;       // 0 "$1.1", 1 "1.1$", 2 "$ 1.1", 3 "1.1 $"
+    int negativeForm = 0;    // always 0: the positive form in parentheses, "(1.1 $)"
+    int symbolPosition = 0;  // 0 "$1.1", 1 "1.1$", 2 "$ 1.1", 3 "1.1 $"
     QString symbol = QStringLiteral("$");
 };
 
 struct MoneyFormats {
-    MoneyFormat format[2];        // 0 main currency, 1 alternative currency
-    MoneyFormat rounding;         // decimals of format 0, no grouping, "." as decimal separator
+    MoneyFormat format[2];  // 0 main currency, 1 alternative currency
+    MoneyFormat rounding;   // decimals of format 0, no grouping, "." as decimal separator
 };
 
 // The locale's currency conventions, as a currency block takes them.

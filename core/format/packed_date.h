@@ -9,8 +9,8 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "stored records are lit
 
 #pragma pack(push, 1)
 struct PackedDate {
-    uint16_t year;   // 0 in a holiday: every year
-    uint8_t month;   // 1..12
+    uint16_t year;  // 0 in a holiday: every year
+    uint8_t month;  // 1..12
     uint8_t day;
 
     friend bool operator==(const PackedDate&, const PackedDate&) = default;

@@ -13,10 +13,7 @@ namespace {
 
 constexpr int64_t kNoNumberUnsigned = 0xFFFFFFFF;
 
-bool IsNoNumber(int64_t number)
-{
-    return number == -1 || number == kNoNumberUnsigned;
-}
+bool IsNoNumber(int64_t number) { return number == -1 || number == kNoNumberUnsigned; }
 
 QString PaddedNumber(int64_t number, int width)
 {
@@ -37,17 +34,10 @@ struct FileKindInfo {
 };
 
 constexpr FileKindInfo kFileKinds[] = {
-    {21101, ""},
-    {21102, ".txt"},
-    {21103, ".csv"},
-    {21104, ".kvl"},
-    {21105, ".lng"},
+    {21101, ""}, {21102, ".txt"}, {21103, ".csv"}, {21104, ".kvl"}, {21105, ".lng"},
 };
 
-bool IsFileKind(int kind)
-{
-    return kind >= 0 && kind < static_cast<int>(std::size(kFileKinds));
-}
+bool IsFileKind(int kind) { return kind >= 0 && kind < static_cast<int>(std::size(kFileKinds)); }
 
 }  // namespace
 
@@ -105,12 +95,9 @@ QString TrunkText(int64_t number, int formatIndex)
 QString NumberText(int64_t number, int kind, int extIndex, int trunkIndex)
 {
     switch (kind) {
-    case kNumberExtension:
-        return ExtensionText(number, extIndex);
-    case kNumberTrunk:
-        return TrunkText(number, trunkIndex);
-    default:
-        return PaddedNumber(number, 0);
+    case kNumberExtension: return ExtensionText(number, extIndex);
+    case kNumberTrunk: return TrunkText(number, trunkIndex);
+    default: return PaddedNumber(number, 0);
     }
 }
 
@@ -126,9 +113,8 @@ QString FileDialogFilter(std::initializer_list<int> kinds)
         if (!IsFileKind(kind))
             continue;
         // "*.*" would hide files without a dot here; "*" is every file.
-        const QString pattern = kind == kFileAll
-                                    ? QStringLiteral("*")
-                                    : QLatin1Char('*') + FileKindExtension(kind);
+        const QString pattern =
+            kind == kFileAll ? QStringLiteral("*") : QLatin1Char('*') + FileKindExtension(kind);
         entries << QStringLiteral("%1 (%2)").arg(LoadText(kFileKinds[kind].nameId), pattern);
     }
     return entries.join(QStringLiteral(";;"));

@@ -27,7 +27,11 @@ QString RingTimeText(int64_t seconds);
 QString ExtensionText(int64_t number, int formatIndex);
 QString TrunkText(int64_t number, int formatIndex);
 
-enum NumberKind { kNumberPlain = 0, kNumberExtension = 1, kNumberTrunk = 2 };
+enum NumberKind {
+    kNumberPlain = 0,
+    kNumberExtension = 1,
+    kNumberTrunk = 2
+};
 QString NumberText(int64_t number, int kind, int extIndex, int trunkIndex);
 
 // File kinds of the file dialogs.

@@ -17,7 +17,9 @@ namespace {
 
 class BaseCatalogBuilder {
 public:
-    explicit BaseCatalogBuilder(QStringList* problems) : problems_(problems) {}
+    explicit BaseCatalogBuilder(QStringList* problems)
+        : problems_(problems)
+    {}
 
     void AddMenu(int menuId, std::span<const MenuItem> items)
     {
@@ -102,7 +104,8 @@ private:
     void Problem(uint32_t key, const QString& what)
     {
         if (problems_)
-            problems_->push_back(QStringLiteral("key 0x%1 %2").arg(key, 8, 16, QChar(u'0')).arg(what));
+            problems_->push_back(
+                QStringLiteral("key 0x%1 %2").arg(key, 8, 16, QChar(u'0')).arg(what));
     }
 
     QStringList* problems_;

@@ -2,15 +2,9 @@
 
 namespace korvel {
 
-KeyKind KindOfKey(uint32_t key)
-{
-    return static_cast<KeyKind>(key >> 30);
-}
+KeyKind KindOfKey(uint32_t key) { return static_cast<KeyKind>(key >> 30); }
 
-uint32_t StringKey(int stringId)
-{
-    return 0xC0000000u + static_cast<uint32_t>(stringId);
-}
+uint32_t StringKey(int stringId) { return 0xC0000000u + static_cast<uint32_t>(stringId); }
 
 uint32_t DialogCaptionKey(int dialogId)
 {
@@ -24,8 +18,8 @@ uint32_t ControlKey(int dialogId, int controlId)
 
 uint32_t MenuItemKey(int menuId, int popupCounter, int commandId)
 {
-    const uint32_t high = 0x4000u + ((static_cast<uint32_t>(menuId) * 16u) & 0x3FFFu)
-                          + (static_cast<uint32_t>(popupCounter) & 15u);
+    const uint32_t high = 0x4000u + ((static_cast<uint32_t>(menuId) * 16u) & 0x3FFFu) +
+                          (static_cast<uint32_t>(popupCounter) & 15u);
     return (high << 16) + (static_cast<uint32_t>(commandId) & 0xFFFFu);
 }
 
@@ -47,16 +41,10 @@ std::vector<uint32_t> MenuTableKeys(int menuId, std::span<const MenuItem> items)
     MenuKeyWalker walker(menuId);
     for (const MenuItem& item : items) {
         switch (item.kind) {
-        case MenuItemKind::Popup:
-            keys.push_back(walker.PopupKey());
-            break;
-        case MenuItemKind::Command:
-            keys.push_back(walker.CommandKey(item.commandId));
-            break;
+        case MenuItemKind::Popup: keys.push_back(walker.PopupKey()); break;
+        case MenuItemKind::Command: keys.push_back(walker.CommandKey(item.commandId)); break;
         case MenuItemKind::Separator:
-        case MenuItemKind::EndPopup:
-            keys.push_back(0);
-            break;
+        case MenuItemKind::EndPopup: keys.push_back(0); break;
         }
     }
     return keys;

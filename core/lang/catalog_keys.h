@@ -9,7 +9,12 @@
 
 namespace korvel {
 
-enum class KeyKind { None = 0, Menu = 1, Dialog = 2, String = 3 };
+enum class KeyKind {
+    None = 0,
+    Menu = 1,
+    Dialog = 2,
+    String = 3
+};
 
 KeyKind KindOfKey(uint32_t key);
 
@@ -23,7 +28,9 @@ uint32_t MenuItemKey(int menuId, int popupCounter, int commandId);
 // their popup item, and the counter is never restored on leaving a submenu.
 class MenuKeyWalker {
 public:
-    explicit MenuKeyWalker(int menuId) : menuId_(menuId) {}
+    explicit MenuKeyWalker(int menuId)
+        : menuId_(menuId)
+    {}
 
     // Counts the popup and returns its key.
     uint32_t PopupKey();

@@ -37,10 +37,7 @@ static_assert(sizeof(CatalogEntry) == 8 && offsetof(CatalogEntry, offset) == 4);
 static_assert(sizeof(CatalogAlias) == 8 && offsetof(CatalogAlias, target) == 4);
 
 // An empty entry set or an empty pool means an empty catalogue: nothing after the header is read.
-bool HasBody(const CatalogHeader& h)
-{
-    return h.entryCount != 0 && h.poolSize != 0;
-}
+bool HasBody(const CatalogHeader& h) { return h.entryCount != 0 && h.poolSize != 0; }
 
 uint64_t RequiredSize(const CatalogHeader& h)
 {
@@ -142,8 +139,8 @@ QByteArray LanguageCatalog::ToBytes() const
     header.poolSize = static_cast<uint32_t>(pool_.size());
 
     QByteArray out;
-    out.reserve(static_cast<qsizetype>(sizeof header + 8 * (entries_.size() + aliases_.size()))
-                + pool_.size());
+    out.reserve(static_cast<qsizetype>(sizeof header + 8 * (entries_.size() + aliases_.size())) +
+                pool_.size());
     out.append(reinterpret_cast<const char*>(&header), sizeof header);
     if (!entries_.empty())
         out.append(reinterpret_cast<const char*>(entries_.data()),
@@ -166,7 +163,8 @@ int LanguageCatalog::Save(const QString& path) const
 QString LanguageCatalog::TextAt(uint32_t offset) const
 {
     // Every offset is inside the pool and the pool ends with a NUL (checked on load).
-    return AnsiToQString(pool_.constData() + offset, static_cast<std::size_t>(pool_.size()) - offset);
+    return AnsiToQString(pool_.constData() + offset,
+                         static_cast<std::size_t>(pool_.size()) - offset);
 }
 
 QString LanguageCatalog::EntryText(std::size_t i) const
@@ -176,7 +174,8 @@ QString LanguageCatalog::EntryText(std::size_t i) const
 
 const CatalogEntry* LanguageCatalog::FindEntry(uint32_t key) const
 {
-    const auto it = std::lower_bound(sorted_.begin(), sorted_.end(), CatalogEntry{key, 0}, EntryKeyLess);
+    const auto it =
+        std::lower_bound(sorted_.begin(), sorted_.end(), CatalogEntry{key, 0}, EntryKeyLess);
     return it != sorted_.end() && it->key == key ? &*it : nullptr;
 }
 
@@ -188,10 +187,7 @@ std::optional<QString> LanguageCatalog::Find(uint32_t key) const
     return TextAt(e->offset);
 }
 
-bool LanguageCatalog::Contains(uint32_t key) const
-{
-    return FindEntry(key) != nullptr;
-}
+bool LanguageCatalog::Contains(uint32_t key) const { return FindEntry(key) != nullptr; }
 
 uint32_t LanguageCatalog::ResolveAlias(uint32_t key) const
 {

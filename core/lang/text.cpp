@@ -13,10 +13,7 @@ QString LoadText(int id)
     return BuiltInText(id);
 }
 
-QString FormatText(int id, const QStringList& args)
-{
-    return FormatTextWith(LoadText(id), args);
-}
+QString FormatText(int id, const QStringList& args) { return FormatTextWith(LoadText(id), args); }
 
 QString FormatTextWith(const QString& text, const QStringList& args)
 {

@@ -30,12 +30,13 @@ QString ParseKeyLine(const QStringList& tokens, uint32_t& key)
             return QStringLiteral("expected: caption <dialog 0..16383>");
         key = DialogCaptionKey(static_cast<int>(a));
     } else if (kind == u"control") {
-        if (!count(2) || !ParseNumber(tokens[1], 0, 0x3FFF, a) || !ParseNumber(tokens[2], 1, 0xFFFF, b))
+        if (!count(2) || !ParseNumber(tokens[1], 0, 0x3FFF, a) ||
+            !ParseNumber(tokens[2], 1, 0xFFFF, b))
             return QStringLiteral("expected: control <dialog 0..16383> <control 1..65535>");
         key = ControlKey(static_cast<int>(a), static_cast<int>(b));
     } else if (kind == u"menu") {
-        if (!count(3) || !ParseNumber(tokens[1], 0, 0x3FF, a) || !ParseNumber(tokens[2], 0, 15, b)
-            || !ParseNumber(tokens[3], 0, 0xFFFF, c))
+        if (!count(3) || !ParseNumber(tokens[1], 0, 0x3FF, a) ||
+            !ParseNumber(tokens[2], 0, 15, b) || !ParseNumber(tokens[3], 0, 0xFFFF, c))
             return QStringLiteral("expected: menu <menu 0..1023> <popup 0..15> <command 0..65535>");
         key = MenuItemKey(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
     } else {
@@ -183,16 +184,14 @@ QString SourceKeyText(uint32_t key)
     const uint32_t high = key >> 16;
     const uint32_t low = key & 0xFFFFu;
     switch (KindOfKey(key)) {
-    case KeyKind::String:
-        return QStringLiteral("string %1").arg(key - 0xC0000000u);
+    case KeyKind::String: return QStringLiteral("string %1").arg(key - 0xC0000000u);
     case KeyKind::Dialog:
         if (low == 0)
             return QStringLiteral("caption %1").arg(high - 0x8000u);
         return QStringLiteral("control %1 %2").arg(high - 0x8000u).arg(low);
     case KeyKind::Menu:
         return QStringLiteral("menu %1 %2 %3").arg((high - 0x4000u) >> 4).arg(high & 15u).arg(low);
-    case KeyKind::None:
-        break;
+    case KeyKind::None: break;
     }
     return QStringLiteral("key 0x%1").arg(key, 8, 16, QChar(u'0'));
 }
@@ -235,14 +234,17 @@ LanguageCatalog CompileTranslation(const LanguageCatalog& base, const Translatio
         byKey.erase(it);
         if (e.english != rows.BaseText(row)) {
             warn(QStringLiteral("line %1: %2: the English text is now \"%3\"")
-                     .arg(e.line).arg(SourceKeyText(key), rows.BaseText(row)));
+                     .arg(e.line)
+                     .arg(SourceKeyText(key), rows.BaseText(row)));
             continue;
         }
         rows.StoreEdit(row, e.translation);
     }
     for (const SourceEntry& e : source.entries) {
         if (byKey.contains(e.key))
-            warn(QStringLiteral("line %1: %2: not in the base catalogue").arg(e.line).arg(SourceKeyText(e.key)));
+            warn(QStringLiteral("line %1: %2: not in the base catalogue")
+                     .arg(e.line)
+                     .arg(SourceKeyText(e.key)));
     }
     return rows.BuildCatalog();
 }

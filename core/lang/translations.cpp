@@ -41,8 +41,8 @@ QString LanguageFilePath(const QString& name)
 
 bool IsPlainFileName(const QString& name)
 {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
-           && !name.contains(u'\\') && !name.contains(QChar(0));
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
 }  // namespace
@@ -64,15 +64,9 @@ int InitTranslations(const QString& homeFolder, Profile& profile)
     return 0;
 }
 
-void ResetTranslations()
-{
-    State() = TranslationState{};
-}
+void ResetTranslations() { State() = TranslationState{}; }
 
-bool TranslationsAvailable()
-{
-    return State().available;
-}
+bool TranslationsAvailable() { return State().available; }
 
 std::optional<QString> Translate(uint32_t key)
 {
@@ -107,25 +101,16 @@ void ReadLanguageList()
     }
 }
 
-const QStringList& LanguageList()
-{
-    return State().languages;
-}
+const QStringList& LanguageList() { return State().languages; }
 
 int LanguageMenuCount()
 {
     return static_cast<int>(std::min<qsizetype>(State().languages.size() + 1, kMaxLanguageEntries));
 }
 
-int CurrentLanguage()
-{
-    return State().current;
-}
+int CurrentLanguage() { return State().current; }
 
-QString CurrentLanguageName()
-{
-    return State().currentName;
-}
+QString CurrentLanguageName() { return State().currentName; }
 
 bool SelectLanguage(int number)
 {
@@ -146,8 +131,8 @@ void SelectLanguageByName(const QString& name)
     s.currentName.clear();
     if (!name.isEmpty()) {
         qsizetype index = 0;
-        while (index < s.languages.size()
-               && s.languages[index].compare(name, Qt::CaseInsensitive) != 0)
+        while (index < s.languages.size() &&
+               s.languages[index].compare(name, Qt::CaseInsensitive) != 0)
             ++index;
         if (index == s.languages.size())
             index = -1;
@@ -192,31 +177,20 @@ QString HelpPagePath(int contextId)
     return folder + QStringLiteral("/index.html");
 }
 
-const LanguageCatalog& BaseCatalog()
-{
-    return State().base;
-}
+const LanguageCatalog& BaseCatalog() { return State().base; }
 
-const LanguageCatalog& CurrentTranslation()
-{
-    return State().translation;
-}
+const LanguageCatalog& CurrentTranslation() { return State().translation; }
 
-bool CanEditCurrentTranslation()
-{
-    return State().available && State().current != 0;
-}
+bool CanEditCurrentTranslation() { return State().available && State().current != 0; }
 
-bool CanAddTranslation()
-{
-    return State().available;
-}
+bool CanAddTranslation() { return State().available; }
 
 bool SaveTranslation(const LanguageCatalog& catalog, const QString& name, Notifier& notifier)
 {
     const QString path = LanguageFilePath(name);
     if (!IsPlainFileName(name) || State().home.isEmpty() || catalog.Save(path) != 0) {
-        notifier.ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)}, MessageIcon::Error);
+        notifier.ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)},
+                             MessageIcon::Error);
         return false;
     }
     return true;
@@ -242,9 +216,6 @@ bool AddTranslation(const LanguageCatalog& translation, const QString& name, Not
     return CurrentLanguage() != 0;
 }
 
-QString TranslationNameFromPath(const QString& path)
-{
-    return QFileInfo(path).completeBaseName();
-}
+QString TranslationNameFromPath(const QString& path) { return QFileInfo(path).completeBaseName(); }
 
 }  // namespace korvel

@@ -18,13 +18,22 @@ void CopyAnsi(char* dst, std::size_t n, const char* src, std::size_t srcLen);
 void CopyAnsi(char* dst, std::size_t n, const char* src);
 
 template <std::size_t N>
-QString AnsiToQString(const char (&field)[N]) { return AnsiToQString(field, N); }
+QString AnsiToQString(const char (&field)[N])
+{
+    return AnsiToQString(field, N);
+}
 
 template <std::size_t N>
-void QStringToAnsi(const QString& text, char (&field)[N]) { QStringToAnsi(text, field, N); }
+void QStringToAnsi(const QString& text, char (&field)[N])
+{
+    QStringToAnsi(text, field, N);
+}
 
 template <std::size_t N>
-void CopyAnsi(char (&field)[N], const char* src) { CopyAnsi(field, N, src); }
+void CopyAnsi(char (&field)[N], const char* src)
+{
+    CopyAnsi(field, N, src);
+}
 
 // Length of a possibly unterminated field.
 std::size_t AnsiLength(const char* bytes, std::size_t n);

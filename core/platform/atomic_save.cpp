@@ -10,7 +10,9 @@ constexpr qsizetype kGather = 64 << 10;
 
 }  // namespace
 
-AtomicSave::AtomicSave(const QString& path) : file_(path) {}
+AtomicSave::AtomicSave(const QString& path)
+    : file_(path)
+{}
 
 AtomicSave::~AtomicSave()
 {
@@ -50,10 +52,7 @@ bool AtomicSave::Write(const void* data, qint64 size)
     return ok && WriteThrough(bytes, size);
 }
 
-bool AtomicSave::Write(const QByteArray& bytes)
-{
-    return Write(bytes.constData(), bytes.size());
-}
+bool AtomicSave::Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
 
 bool AtomicSave::Commit()
 {

@@ -12,9 +12,9 @@
 namespace korvel {
 
 DebugLogger::DebugLogger(const Profile& profile, QString logPath)
-    : profile_(profile), logPath_(std::move(logPath))
-{
-}
+    : profile_(profile)
+    , logPath_(std::move(logPath))
+{}
 
 bool DebugLogger::Enabled()
 {

@@ -6,10 +6,7 @@
 
 namespace korvel {
 
-bool IsHandOverKind(int kind)
-{
-    return kind == kHandOverFromSecond || kind == kHandOverOwnStart;
-}
+bool IsHandOverKind(int kind) { return kind == kHandOverFromSecond || kind == kHandOverOwnStart; }
 
 QByteArray EncodeHandOver(int kind, const QString& text)
 {

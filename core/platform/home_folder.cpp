@@ -85,8 +85,8 @@ QString HomeFolder()
         const QString userData =
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
             QStringLiteral("/korvel");
-        const QString chosen = ChooseHomeFolder(qEnvironmentVariable("KORVEL_HOME"),
-                                                programFolder, userData);
+        const QString chosen =
+            ChooseHomeFolder(qEnvironmentVariable("KORVEL_HOME"), programFolder, userData);
         if (!QFileInfo(chosen).isDir() && QDir().mkpath(chosen)) {
             homeCreated = true;
             SeedHomeFolder(chosen, ShippedDataFolder(programFolder));

@@ -22,8 +22,9 @@ InstancePlace InstancePlaceIn(const QString& runtimeFolder, const QString& home,
     // Short enough for a socket path (108 bytes) under any usual runtime folder.
     const QByteArray key = QCryptographicHash::hash(
         (QDir::cleanPath(home) + u'\n' + display).toUtf8(), QCryptographicHash::Sha256);
-    const QString base = QDir(runtimeFolder).filePath(
-        QStringLiteral("korvel-") + QString::fromLatin1(key.toHex().left(16)));
+    const QString base =
+        QDir(runtimeFolder)
+            .filePath(QStringLiteral("korvel-") + QString::fromLatin1(key.toHex().left(16)));
     return {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")};
 }
 

@@ -5,7 +5,12 @@
 
 namespace korvel {
 
-enum class MessageIcon { Error, Warning, Information, Question };
+enum class MessageIcon {
+    Error,
+    Warning,
+    Information,
+    Question
+};
 
 class Notifier {
 public:

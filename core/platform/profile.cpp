@@ -74,9 +74,9 @@ void Profile::Open(const QString& path)
     lines_.clear();
     QByteArray data;
     const RegularRead read = ReadRegularFile(path, kMaxProfileBytes, data);
-    keepFile_ = read == RegularRead::kTooLarge ||
-                (read == RegularRead::kCannotOpen && QFileInfo::exists(path) &&
-                 !QFileInfo(path).isFile());
+    keepFile_ =
+        read == RegularRead::kTooLarge ||
+        (read == RegularRead::kCannotOpen && QFileInfo::exists(path) && !QFileInfo(path).isFile());
     if (read != RegularRead::kOk)
         return;
     qsizetype start = 0;
@@ -85,7 +85,8 @@ void Profile::Open(const QString& path)
         while (end < data.size() && data[end] != '\n' && data[end] != '\r')
             ++end;
         lines_.append(data.mid(start, end - start));
-        if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n')
+        if (end < data.size() && data[end] == '\r' && end + 1 < data.size() &&
+            data[end + 1] == '\n')
             ++end;
         start = end + 1;
     }
@@ -179,9 +180,10 @@ bool Profile::WriteString(const QString& section, const QString& key, const QStr
     } else if (loc.sectionLine >= 0) {
         // After the section's last non-empty line, so blank separators stay between sections.
         qsizetype at = loc.endLine;
-        while (at > loc.sectionLine + 1 && Trimmed(lines_[at - 1].constData(),
-                                                   lines_[at - 1].constData() +
-                                                       lines_[at - 1].size()).isEmpty())
+        while (
+            at > loc.sectionLine + 1 &&
+            Trimmed(lines_[at - 1].constData(), lines_[at - 1].constData() + lines_[at - 1].size())
+                .isEmpty())
             --at;
         lines_.insert(at, line);
     } else {

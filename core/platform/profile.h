@@ -69,7 +69,11 @@ private:
 // Groups the writes of a scope into one save of the file.
 class ProfileUpdate {
 public:
-    explicit ProfileUpdate(Profile& profile) : profile_(profile) { profile_.BeginUpdate(); }
+    explicit ProfileUpdate(Profile& profile)
+        : profile_(profile)
+    {
+        profile_.BeginUpdate();
+    }
     ~ProfileUpdate() { profile_.EndUpdate(); }
     ProfileUpdate(const ProfileUpdate&) = delete;
     ProfileUpdate& operator=(const ProfileUpdate&) = delete;

@@ -42,18 +42,13 @@ ProgramOptions ReadProgramOptions(const QStringList& arguments, const QStringLis
 int AnswerProgramOptions(const char* program, const ProgramOptions& options, const char* help)
 {
     switch (options.answer) {
-    case ProgramOptions::kHelp:
-        std::fputs(help, stdout);
-        return 0;
-    case ProgramOptions::kVersion:
-        std::printf("%s %s\n", program, kProgramVersion);
-        return 0;
+    case ProgramOptions::kHelp: std::fputs(help, stdout); return 0;
+    case ProgramOptions::kVersion: std::printf("%s %s\n", program, kProgramVersion); return 0;
     case ProgramOptions::kUnknown:
         std::fprintf(stderr, "%s: unknown option %s\nTry '%s --help' for more information.\n",
                      program, options.unknown.toLocal8Bit().constData(), program);
         return 2;
-    case ProgramOptions::kRun:
-        break;
+    case ProgramOptions::kRun: break;
     }
     return 0;
 }

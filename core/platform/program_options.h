@@ -10,7 +10,12 @@ namespace korvel {
 inline constexpr char kProgramVersion[] = "2.1";
 
 struct ProgramOptions {
-    enum Answer { kRun, kHelp, kVersion, kUnknown };
+    enum Answer {
+        kRun,
+        kHelp,
+        kVersion,
+        kUnknown
+    };
     Answer answer = kRun;
     QString unknown;  // the refused option
 };
@@ -19,8 +24,7 @@ struct ProgramOptions {
 // or unknown option decides. An argument inside a task's open quotes is part of a value, never
 // an option. passedOn names options another layer takes (Qt's "-platform"), written with one
 // dash; such an option is also accepted with two dashes or as "-name=value".
-ProgramOptions ReadProgramOptions(const QStringList& arguments,
-                                  const QStringList& passedOn = {});
+ProgramOptions ReadProgramOptions(const QStringList& arguments, const QStringList& passedOn = {});
 
 // Prints the answer (help on standard output; a refusal, with a hint to --help, on standard
 // error) and gives the exit status: 0 for help and version, 2 for an unknown option.

@@ -12,7 +12,9 @@ inline constexpr uint32_t kProgressStep = 500;
 class ProgressStepper {
 public:
     // A null progress never steps and never cancels.
-    explicit ProgressStepper(Progress* progress) : progress_(progress) {}
+    explicit ProgressStepper(Progress* progress)
+        : progress_(progress)
+    {}
 
     // Unit `unit` of the work, counted from 0: every kProgressStep-th shows `position`.
     // False when the user cancelled.

@@ -12,8 +12,8 @@ bool OpenRegularFile(QFile& file, const QString& path)
 {
     // Checked on the opened descriptor, so nothing can swap the file in between; opened
     // non-blocking so a FIFO without a writer does not stop us before the check.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st {};

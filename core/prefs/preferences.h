@@ -18,20 +18,24 @@ constexpr ColorRef Rgb(int r, int g, int b)
 }
 constexpr ColorRef kWhite = Rgb(255, 255, 255);
 
-enum DestinationForm { kCountryCity = 0, kCountryOnly = 1, kCityOnly = 2 };
+enum DestinationForm {
+    kCountryCity = 0,
+    kCountryOnly = 1,
+    kCityOnly = 2
+};
 
 // What classification reads.
 struct RatingOptions {
-    bool dashToll = true;         // "Toll"
-    bool dashLocal = false;       // "Local"
-    bool dashCode = true;         // "Code"
-    bool usaFormat = false;       // "USA"
-    bool incomingLocal = true;    // "IncomingLocal"
+    bool dashToll = true;       // "Toll"
+    bool dashLocal = false;     // "Local"
+    bool dashCode = true;       // "Code"
+    bool usaFormat = false;     // "USA"
+    bool incomingLocal = true;  // "IncomingLocal"
 };
 
 struct Preferences {
-    int extensionForm = 2;        // "Ext", 0..4
-    int trunkForm = 1;            // "CO", 0..5
+    int extensionForm = 2;  // "Ext", 0..4
+    int trunkForm = 1;      // "CO", 0..5
     RatingOptions rating;
     int destLongDistance = kCityOnly;      // "DestLD"
     int destInternational = kCountryCity;  // "DestIntl"
@@ -43,7 +47,7 @@ struct Preferences {
     ColorRef colorUser[4] = {Rgb(64, 128, 128), Rgb(64, 128, 128), Rgb(64, 128, 128),
                              Rgb(64, 128, 128)};
     ColorRef backUser[4] = {kWhite, kWhite, kWhite, kWhite};
-    QString userTypeName[4];      // "UserCallType%d"; empty: the default name
+    QString userTypeName[4];  // "UserCallType%d"; empty: the default name
     ColorRef colorIn = Rgb(0, 128, 0);
     ColorRef backIn = kWhite;
     ColorRef colorUnknown = Rgb(220, 0, 0);

@@ -19,15 +19,15 @@ bool DateBefore(const PackedDate& a, const PackedDate& b)
     return a.day < b.day;
 }
 
-bool DateNotLater(const PackedDate& a, const PackedDate& b)
-{
-    return !DateBefore(b, a);
-}
+bool DateNotLater(const PackedDate& a, const PackedDate& b) { return !DateBefore(b, a); }
 
 // The exchange rate is looked up at most once per call, and only when a block needs it.
 class LazyRate {
 public:
-    LazyRate(const CallRater& rater, PackedDate date) : rater_(rater), date_(date) {}
+    LazyRate(const CallRater& rater, PackedDate date)
+        : rater_(rater)
+        , date_(date)
+    {}
     double operator()()
     {
         if (!known_) {

@@ -9,15 +9,9 @@
 namespace korvel {
 namespace {
 
-bool IsCarrier(int32_t carrier)
-{
-    return carrier >= 0 && carrier < kCarrierCount;
-}
+bool IsCarrier(int32_t carrier) { return carrier >= 0 && carrier < kCarrierCount; }
 
-int Length(const char (&text)[32])
-{
-    return static_cast<int>(strnlen(text, sizeof text));
-}
+int Length(const char (&text)[32]) { return static_cast<int>(strnlen(text, sizeof text)); }
 
 // Where the dashes of the shown number stand among the characters of the number as dialed.
 uint32_t DashPositions(const char (&shown)[32])
@@ -35,7 +29,8 @@ uint32_t DashPositions(const char (&shown)[32])
 
 }  // namespace
 
-CallRater::CallRater(const CUserData& data) : data_(data)
+CallRater::CallRater(const CUserData& data)
+    : data_(data)
 {
     Rebuild();
 }
@@ -134,12 +129,11 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
                     found = i;
                 }
                 if (i < length - 1)
-                    node = destinationIndex_.Step(
-                        node, static_cast<unsigned char>(shown[i]));
+                    node = destinationIndex_.Step(node, static_cast<unsigned char>(shown[i]));
             }
             // Behind the dash after the prefix, when there is one.
-            if (options.dashCode && call.destination >= 0 && found - best > 0 &&
-                found < length && InsertDash(shown, found))
+            if (options.dashCode && call.destination >= 0 && found - best > 0 && found < length &&
+                InsertDash(shown, found))
                 dashes |= 1u << (found - std::popcount(dashes));
         }
     }

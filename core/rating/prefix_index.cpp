@@ -8,15 +8,9 @@
 namespace korvel {
 namespace {
 
-int PrefixLength(const UDPrefix& p)
-{
-    return static_cast<int>(strnlen(p.prefix, sizeof p.prefix));
-}
+int PrefixLength(const UDPrefix& p) { return static_cast<int>(strnlen(p.prefix, sizeof p.prefix)); }
 
-bool IsDigit(unsigned char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

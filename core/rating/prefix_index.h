@@ -30,9 +30,9 @@ public:
 
 private:
     struct Node {
-        int32_t digit[10];  // child per '0'..'9', -1 none
-        int32_t star;       // child for a '*' in the prefix
-        int32_t otherBegin; // children for any other byte, in others_
+        int32_t digit[10];   // child per '0'..'9', -1 none
+        int32_t star;        // child for a '*' in the prefix
+        int32_t otherBegin;  // children for any other byte, in others_
         int32_t otherEnd;
         int32_t terminal;       // earliest prefix ending here, -1 none
         int32_t maxDepth;       // deepest terminal in this subtree (here included)
@@ -47,8 +47,7 @@ private:
         int order;
     };
 
-    void Visit(int32_t node, int depth, const unsigned char* number, int length,
-               Best& best) const;
+    void Visit(int32_t node, int depth, const unsigned char* number, int length, Best& best) const;
 
     std::vector<Node> nodes_;
     std::vector<OtherEdge> others_;

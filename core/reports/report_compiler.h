@@ -21,7 +21,7 @@ struct CompiledRecord {
 struct CompiledElement {
     int groupField = kFieldNone;  // 0..21 for groups; the report has none
     ElementFilter filter;
-    int sortField = kFieldNone;   // none: the calls list's sort keys
+    int sortField = kFieldNone;  // none: the calls list's sort keys
     bool reverse = false;
     bool notEmpty = false;
     int64_t minTotal = 0;

@@ -41,14 +41,10 @@ int64_t Bound(int field, const QString& value)
     case kFieldCost:
     case kFieldTrunk:
     case kFieldRingtime:
-    case kFieldZeroIndex:
-        return ReadTemplateNumber(value);
-    case kFieldDirection:
-        return DirectionBound(value);
-    case kFieldType:
-        return TypeBound(value);
-    default:
-        return ReadTemplateNumber(value) != 0 ? 1 : 0;
+    case kFieldZeroIndex: return ReadTemplateNumber(value);
+    case kFieldDirection: return DirectionBound(value);
+    case kFieldType: return TypeBound(value);
+    default: return ReadTemplateNumber(value) != 0 ? 1 : 0;
     }
 }
 

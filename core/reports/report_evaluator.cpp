@@ -40,10 +40,8 @@ bool IsEnumerated(int field)
     case kFieldCarrier:
     case kFieldListExt:
     case kFieldListAcc:
-    case kFieldListTrunk:
-        return true;
-    default:
-        return false;
+    case kFieldListTrunk: return true;
+    default: return false;
     }
 }
 
@@ -65,10 +63,8 @@ bool HasRunKey(int field)
     case kFieldGroup:
     case kFieldDirection:
     case kFieldType:
-    case kFieldCarrier:
-        return true;
-    default:
-        return false;
+    case kFieldCarrier: return true;
+    default: return false;
     }
 }
 
@@ -87,8 +83,8 @@ bool SameOrder(const SortKeys& a, const SortKeys& b)
 void ResetAccumulator(CallRecord& k)
 {
     std::memset(&k, 0, sizeof k);
-    k.employee = k.trunkIndex = k.destination = k.contact = k.carrier = k.department =
-        k.project = -1;
+    k.employee = k.trunkIndex = k.destination = k.contact = k.carrier = k.department = k.project =
+        -1;
     k.direction = static_cast<uint32_t>(-1);
     k.callType = -1;
     k.start.hour = 255;  // the first hour key is 0
@@ -98,13 +94,13 @@ class Evaluator {
 public:
     Evaluator(const ReportEnvironment& env, ReportRenderer& renderer, ReportOutput& output,
               uint32_t total)
-        : env_(env),
-          ud_(env.text.userData),
-          renderer_(renderer),
-          bytes_(output.bytes),
-          sorter_(env.calls, env.collator),
-          stepper_(env.progress),
-          total_(total)
+        : env_(env)
+        , ud_(env.text.userData)
+        , renderer_(renderer)
+        , bytes_(output.bytes)
+        , sorter_(env.calls, env.collator)
+        , stepper_(env.progress)
+        , total_(total)
     {
         BuildRanks();
         // Sized once: frames hold references into these while deeper frames run.
@@ -156,10 +152,10 @@ private:
     ProgressStepper stepper_;  // steps at the first group, so Escape is seen at once
     uint32_t total_;
     Restrictions restrictions_;
-    std::vector<int> employeeRank_;  // equal for records of one name and department
-    std::vector<int> groupRank_;     // equal for trunks of one group name
-    std::vector<std::vector<uint32_t>> lists_;                    // per depth
-    std::vector<std::vector<uint64_t>> keys_;                     // per depth, as lists_
+    std::vector<int> employeeRank_;             // equal for records of one name and department
+    std::vector<int> groupRank_;                // equal for trunks of one group name
+    std::vector<std::vector<uint32_t>> lists_;  // per depth
+    std::vector<std::vector<uint64_t>> keys_;   // per depth, as lists_
     std::vector<std::vector<std::vector<Segment>>> childOutput_;  // per depth, per child
     int rendered_ = 0;
 };
@@ -173,9 +169,9 @@ void Evaluator::BuildRanks()
         bool same = false;
         if (i > 0) {
             const UDUser& prev = ud_.users[i - 1];
-            same = collator.compare(AnsiToQString(u.name), AnsiToQString(prev.name)) == 0 &&
-                   collator.compare(AnsiToQString(u.department),
-                                    AnsiToQString(prev.department)) == 0;
+            same =
+                collator.compare(AnsiToQString(u.name), AnsiToQString(prev.name)) == 0 &&
+                collator.compare(AnsiToQString(u.department), AnsiToQString(prev.department)) == 0;
         }
         employeeRank_[i] = i == 0 ? 0 : employeeRank_[i - 1] + (same ? 0 : 1);
     }
@@ -280,8 +276,7 @@ bool Evaluator::AdvanceKey(int field, CallRecord& k, int& key, int& lastTaken, b
         k.carrier = key;
         restrictions_.carrier = key;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -332,8 +327,8 @@ void Evaluator::SortByGroupField(std::vector<uint32_t>& list, int field,
 }
 
 int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> input,
-                        const SortKeys* inputOrder, CallRecord& k,
-                        std::vector<Segment>& segments, int depth)
+                        const SortKeys* inputOrder, CallRecord& k, std::vector<Segment>& segments,
+                        int depth)
 {
     const CallRecord* const calls = env_.calls;
     // 1. Selection and the order of the group field.
@@ -387,15 +382,14 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             runStart = pos;
             runEnd = pos + 1;
             while (runEnd < n && !GroupChanged(env_.text, calls[list[runEnd]],
-                                               calls[list[runEnd - 1]], ColumnOf(g),
-                                               env_.collator))
+                                               calls[list[runEnd - 1]], ColumnOf(g), env_.collator))
                 ++runEnd;
         } else if (SearchesEachKey(g)) {
             auto below = [&](uint32_t c) { return CompareWithKey(g, calls[c], k) < 0; };
             auto notAbove = [&](uint32_t c) { return CompareWithKey(g, calls[c], k) <= 0; };
             runStart = std::partition_point(list.begin(), list.end(), below) - list.begin();
-            runEnd = std::partition_point(list.begin() + runStart, list.end(), notAbove) -
-                     list.begin();
+            runEnd =
+                std::partition_point(list.begin() + runStart, list.end(), notAbove) - list.begin();
         } else if (keyed) {
             const uint64_t wanted = RunKey(g, k);
             while (pos < n && keys[pos] < wanted)
@@ -426,7 +420,8 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
         int groupCount = 0;
         const qsizetype mark = Size();
         auto shown = [&] {
-            return (!e.notEmpty || groupCount > 0) && (e.minTotal == 0 || groupCount >= e.minTotal) &&
+            return (!e.notEmpty || groupCount > 0) &&
+                   (e.minTotal == 0 || groupCount >= e.minTotal) &&
                    (e.minDuration == 0 || o.duration >= e.minDuration) &&
                    (e.minCost == 0 || o.cost >= static_cast<double>(e.minCost));
         };

@@ -6,15 +6,18 @@
 namespace korvel {
 
 enum ReportErrorCode {
-    kTemplateTagNotClosed = 1,      // no ">" or "/>" after a tag name
-    kTemplateClosingTagMissing = 2, // no (matching) closing tag
-    kTemplateNoReportElement = 3,   // raised by nobody; reported directly
-    kTemplateCancelled = 4,         // Escape during evaluation
+    kTemplateTagNotClosed = 1,       // no ">" or "/>" after a tag name
+    kTemplateClosingTagMissing = 2,  // no (matching) closing tag
+    kTemplateNoReportElement = 3,    // raised by nobody; reported directly
+    kTemplateCancelled = 4,          // Escape during evaluation
 };
 
 class CReportException {
 public:
-    CReportException(int code, QString text) : code_(code), text_(std::move(text)) {}
+    CReportException(int code, QString text)
+        : code_(code)
+        , text_(std::move(text))
+    {}
     int Code() const { return code_; }
     // The searched text from the offending tag's "<" to its end.
     const QString& Text() const { return text_; }

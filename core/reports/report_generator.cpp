@@ -4,11 +4,11 @@
 #include "core/filter/filter_matcher.h"
 #include "core/format/texts.h"
 #include "core/lang/text.h"
+#include "core/platform/ansi.h"
+#include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
 #include "core/platform/notifier.h"
 #include "core/platform/progress.h"
-#include "core/platform/ansi.h"
-#include "core/platform/atomic_save.h"
 #include "core/platform/regular_file.h"
 #include "core/reports/report_evaluator.h"
 #include "core/reports/report_exception.h"
@@ -90,8 +90,7 @@ CallFilter BuildReportFilter(const ReportSettings& s, const PackedDateTime& from
         f.projectExact = 1;
         QStringToAnsi(s.project, f.project);
         break;
-    default:
-        break;
+    default: break;
     }
     f.dateFromOn = 1;
     f.dateFrom = from;
@@ -102,9 +101,9 @@ CallFilter BuildReportFilter(const ReportSettings& s, const PackedDateTime& from
 
 QString ReportTypeText(int type)
 {
-    static constexpr int kTitles[] = {0,          kStrColEmployee, kStrColDepartment,
-                                      kStrColTrunk, kStrColExt,    kStrColAcc,
-                                      kStrColContact, kStrColTrunkGroup, kStrColProject};
+    static constexpr int kTitles[] = {
+        0,          kStrColEmployee, kStrColDepartment, kStrColTrunk,  kStrColExt,
+        kStrColAcc, kStrColContact,  kStrColTrunkGroup, kStrColProject};
     if (type < kReportEmployee || type > kReportProject)
         return QString();
     return LoadText(kTitles[type]) + QLatin1Char(':');
@@ -114,8 +113,8 @@ QString ReportTypeText(int type)
 // an extension.
 QString OutputExtension(const QString& type)
 {
-    if (type.isEmpty() || type.contains(u'/') || type.contains(u'\\') ||
-        type.contains(QChar(0)) || type.startsWith(u'.'))
+    if (type.isEmpty() || type.contains(u'/') || type.contains(u'\\') || type.contains(QChar(0)) ||
+        type.startsWith(u'.'))
         return QStringLiteral("htm");
     return type;
 }
@@ -149,11 +148,10 @@ QString OutputPath(const ReportRequest& request, const QString& folder, const QS
 PackedDateTime Packed(const QDateTime& time)
 {
     const QDate d = time.date();
-    return PackedDateTime{PackedDate{static_cast<uint16_t>(d.year()),
-                                     static_cast<uint8_t>(d.month()),
-                                     static_cast<uint8_t>(d.day())},
-                          static_cast<uint8_t>(time.time().hour()),
-                          static_cast<uint8_t>(time.time().minute())};
+    return PackedDateTime{
+        PackedDate{static_cast<uint16_t>(d.year()), static_cast<uint8_t>(d.month()),
+                   static_cast<uint8_t>(d.day())},
+        static_cast<uint8_t>(time.time().hour()), static_cast<uint8_t>(time.time().minute())};
 }
 
 std::vector<uint32_t> SelectedCalls(const CallStore& store, std::span<const uint32_t> rows)
@@ -189,7 +187,8 @@ std::vector<uint32_t> FilteredCalls(const Workspace& ws, const CallFilter& filte
 
 class ProgressScope {
 public:
-    ProgressScope(Progress& progress, int total) : progress_(progress)
+    ProgressScope(Progress& progress, int total)
+        : progress_(progress)
     {
         progress_.Begin(kStrProgressCreatingReport, total);
     }
@@ -246,10 +245,10 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
         }
     }
 
-    const QString folder = request.reportsFolder.isEmpty() ? ReportsFolder(HomeFolder())
-                                                           : request.reportsFolder;
-    const QString templatePath = folder + QLatin1Char('/') + s.templateName +
-                                 QStringLiteral(".xml");
+    const QString folder =
+        request.reportsFolder.isEmpty() ? ReportsFolder(HomeFolder()) : request.reportsFolder;
+    const QString templatePath =
+        folder + QLatin1Char('/') + s.templateName + QStringLiteral(".xml");
     QByteArray templateBytes;
     if (!TemplateNameStaysInFolder(s.templateName) ||
         ReadRegularFile(templatePath, kMaxTemplateBytes, templateBytes) != RegularRead::kOk) {
@@ -264,8 +263,7 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
     try {
         CompiledReport report;
         if (!CompileReport(text, report)) {
-            ws.Notify().ShowMessage(kStrTemplateReportTagMissing, {QString()},
-                                    MessageIcon::Error);
+            ws.Notify().ShowMessage(kStrTemplateReportTagMissing, {QString()}, MessageIcon::Error);
             result.code = kReportNoReportElement;
             return result;
         }
@@ -287,8 +285,8 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
         ReportRenderer renderer(ws.TextContext(), values,
                                 IsHtmlType(report.type) ? ValueEscaping::Html
                                                         : ValueEscaping::None);
-        const ReportEnvironment env{store.calls.data(), ws.TextContext(), ws.Collator(),
-                                    ws.Sort(), &ws.Progressor()};
+        const ReportEnvironment env{store.calls.data(), ws.TextContext(), ws.Collator(), ws.Sort(),
+                                    &ws.Progressor()};
         ReportOutput output;
         {
             ProgressScope progress(ws.Progressor(), result.calls);

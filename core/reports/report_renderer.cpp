@@ -61,12 +61,8 @@ void ApplyWidth(const VarSlot& slot, QByteArray& value)
         value.append(pad - before, ' ');
         break;
     }
-    case kAlignRight:
-        value.prepend(pad, slot.zeroFill ? '0' : ' ');
-        break;
-    default:
-        value.append(pad, ' ');
-        break;
+    case kAlignRight: value.prepend(pad, slot.zeroFill ? '0' : ' '); break;
+    default: value.append(pad, ' '); break;
     }
 }
 
@@ -133,11 +129,11 @@ std::size_t TextCache::Insert(uint64_t key, Entry value)
 
 ReportRenderer::ReportRenderer(const CallTextContext& ctx, const ReportValues& values,
                                ValueEscaping escaping)
-    : ctx_(ctx),
-      escaping_(escaping),
-      period_(values.period),
-      reportTime_(values.reportTime),
-      pageBreak_(values.pageBreak)
+    : ctx_(ctx)
+    , escaping_(escaping)
+    , period_(values.period)
+    , reportTime_(values.reportTime)
+    , pageBreak_(values.pageBreak)
 {
     fixed_[kFieldLanguage] = TextCache::Entry(values.language.toUtf8());
     fixed_[kFieldReportType] = TextCache::Entry(values.reportType.toUtf8());
@@ -226,8 +222,7 @@ QByteArrayView ReportRenderer::Ansi(const char* bytes, std::size_t n)
     return value_;
 }
 
-QByteArrayView ReportRenderer::Value(const VarSlot& slot, const CallRecord& r, int total,
-                                     int index)
+QByteArrayView ReportRenderer::Value(const VarSlot& slot, const CallRecord& r, int total, int index)
 {
     switch (slot.field) {
     case kFieldDate: return DateValue(r.start.date, slot.modifier);
@@ -251,8 +246,7 @@ QByteArrayView ReportRenderer::Value(const VarSlot& slot, const CallRecord& r, i
     case kFieldReportAddress:
     case kFieldReportPhone:
     case kFieldReportText1:
-    case kFieldReportText2:
-        return Take(fixed_[slot.field]);
+    case kFieldReportText2: return Take(fixed_[slot.field]);
     default:
         if (slot.field >= kFieldExt && slot.field <= kFieldProject)
             return ColumnValue(slot.field, r);
@@ -317,9 +311,8 @@ QByteArrayView ReportRenderer::CostValue(double cost, int modifier)
     }
     uint64_t bits;
     std::memcpy(&bits, &cost, sizeof bits);
-    return Take(costs_.Get(bits, [&] {
-        return FormatMoney(ctx_.userData.Money(), cost, 0, true, true).toUtf8();
-    }));
+    return Take(costs_.Get(
+        bits, [&] { return FormatMoney(ctx_.userData.Money(), cost, 0, true, true).toUtf8(); }));
 }
 
 QByteArray ReportRenderer::ColumnText(int column, const CallRecord& record) const
@@ -359,8 +352,7 @@ QByteArrayView ReportRenderer::ColumnValue(int column, const CallRecord& r)
             return Cached(unknownDestination_, 0, column, r);
         }
         if (r.callType >= 0 && r.callType < 8)
-            return Cached(destinations_, index(r.destination) * 8 + index(r.callType), column,
-                          r);
+            return Cached(destinations_, index(r.destination) * 8 + index(r.callType), column, r);
         break;
     case kFieldEmployee:
         if (r.employee < 0)
@@ -381,8 +373,7 @@ QByteArrayView ReportRenderer::ColumnValue(int column, const CallRecord& r)
         return Cached(trunkGroups_, index(r.trunkIndex), column, r);
     case kFieldAcc: return Ansi(r.accountCode, sizeof r.accountCode);
     case kFieldCd: return Ansi(r.disposition, sizeof r.disposition);
-    case kFieldDirection:
-        return Cached(directions_, r.direction == kIncoming ? 1 : 0, column, r);
+    case kFieldDirection: return Cached(directions_, r.direction == kIncoming ? 1 : 0, column, r);
     case kFieldType:
         if (r.callType >= 0 && r.callType <= 6)
             return Cached(types_, index(r.callType), column, r);
@@ -396,8 +387,7 @@ QByteArrayView ReportRenderer::ColumnValue(int column, const CallRecord& r)
         if (r.project < 0)
             return QByteArrayView();
         return Cached(projects_, index(r.project), column, r);
-    default:
-        break;
+    default: break;
     }
     value_ = ColumnText(column, r);
     return value_;

@@ -19,13 +19,13 @@ namespace korvel {
 
 // What vars show besides the group record.
 struct ReportValues {
-    FilterPeriod period{};           // from_date .. to_time
-    PackedDateTime reportTime{};     // report_date, report_time
-    bool pageBreak = true;           // page_break
-    QString language;                // language
-    QString reportType;              // report_type, e.g. "Employee:"
-    QString reportDetail;            // report_detail
-    ReportTexts texts;               // report_company .. report_text2
+    FilterPeriod period{};        // from_date .. to_time
+    PackedDateTime reportTime{};  // report_date, report_time
+    bool pageBreak = true;        // page_break
+    QString language;             // language
+    QString reportType;           // report_type, e.g. "Employee:"
+    QString reportDetail;         // report_detail
+    ReportTexts texts;            // report_company .. report_text2
 };
 
 // How values are written into the output.
@@ -46,10 +46,9 @@ public:
 
         Entry() = default;
         explicit Entry(QByteArray bytes)
-            : text(std::move(bytes)),
-              clean(!HasMarkup(text.constData(), static_cast<std::size_t>(text.size())))
-        {
-        }
+            : text(std::move(bytes))
+            , clean(!HasMarkup(text.constData(), static_cast<std::size_t>(text.size())))
+        {}
     };
 
     template <typename Make>
@@ -126,9 +125,9 @@ private:
     ValueEscaping escaping_;
     TextCache::Entry fixed_[kTemplateFieldCount];  // language .. report_text2
     bool clean_ = false;                           // of the last value
-    QByteArray value_;                       // scratch
-    char shownNumber_[32] = {};              // the dialed number with its dashes
-    QByteArray padded_;                      // scratch
+    QByteArray value_;                             // scratch
+    char shownNumber_[32] = {};                    // the dialed number with its dashes
+    QByteArray padded_;                            // scratch
     TextCache dates_, times_, durations_, costs_, exts_, trunks_, ringTimes_;
     TextCache employees_, departments_, contacts_, trunkGroups_, projects_, carriers_, types_,
         directions_, destinations_, unknownDestination_;

@@ -89,15 +89,13 @@ void ApplyReportOverrides(ReportSettings& s, const ReportOverrides& o)
     }
 }
 
-QString ReportsFolder(const QString& homeFolder)
-{
-    return homeFolder + QStringLiteral("/Reports");
-}
+QString ReportsFolder(const QString& homeFolder) { return homeFolder + QStringLiteral("/Reports"); }
 
 QStringList ListReportTemplates(const QString& reportsFolder)
 {
-    const QStringList files = QDir(reportsFolder).entryList(
-        {QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::NoSort);
+    const QStringList files =
+        QDir(reportsFolder)
+            .entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::NoSort);
     QStringList names;
     for (const QString& f : files)
         names << f.left(f.size() - 4);

@@ -26,9 +26,9 @@ inline void PrefetchCall(const CallRecord* call)
 class CallSliceSorter {
 public:
     CallSliceSorter(const CallRecord* calls, const QCollator& collator)
-        : calls_(calls), collator_(collator)
-    {
-    }
+        : calls_(calls)
+        , collator_(collator)
+    {}
 
     // CompareCalls's order; already sorted slices are left as they are.
     void Sort(uint32_t* first, uint32_t n, const SortKeys& keys);

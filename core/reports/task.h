@@ -29,7 +29,7 @@ struct TaskOptions {
 struct TaskResult {
     int error = kTaskOk;  // TaskError or kTaskCallFilesFailed; the message was shown
     TaskSpec task;
-    QStringList callFiles;  // the files the task opened (none: the loaded calls were kept)
+    QStringList callFiles;   // the files the task opened (none: the loaded calls were kept)
     bool generated = false;  // GenerateReport ran; its answer is in report
     ReportResult report;
 

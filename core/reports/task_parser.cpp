@@ -15,8 +15,8 @@
 namespace korvel {
 namespace {
 
-const char* const kKeywords[kTaskKeywordCount] = {"from", "to",  "calls", "filter",
-                                                   "report", "out", "type",  "detail"};
+const char* const kKeywords[kTaskKeywordCount] = {"from",   "to",  "calls", "filter",
+                                                  "report", "out", "type",  "detail"};
 
 bool IsCSpace(QChar c)
 {
@@ -55,8 +55,8 @@ bool Fits(int value, int max) { return value >= 0 && value <= max; }
 
 PackedDateTime Pack(int year, int month, int day, int hour, int minute)
 {
-    if (!Fits(year, std::numeric_limits<uint16_t>::max()) || !Fits(month, 255) ||
-        !Fits(day, 255) || !Fits(hour, 255) || !Fits(minute, 255))
+    if (!Fits(year, std::numeric_limits<uint16_t>::max()) || !Fits(month, 255) || !Fits(day, 255) ||
+        !Fits(hour, 255) || !Fits(minute, 255))
         return PackedDateTime{};
     return PackedDateTime{PackedDate{static_cast<uint16_t>(year), static_cast<uint8_t>(month),
                                      static_cast<uint8_t>(day)},

@@ -8,19 +8,18 @@ namespace {
 constexpr const char* kTags[kTemplateTagCount] = {"report", "group", "record", "var", "text"};
 
 constexpr const char* kAttributes[kTemplateAttributeCount] = {
-    "equal", "less",     "greater", "type",  "field",    "filter",    "sort",         "reverse",
-    "notempty", "width", "align",   "zerofill", "modifier", "min_total", "min_duration",
-    "min_cost",
+    "equal",    "less",  "greater", "type",     "field",    "filter",    "sort",         "reverse",
+    "notempty", "width", "align",   "zerofill", "modifier", "min_total", "min_duration", "min_cost",
 };
 
 constexpr const char* kFields[kTemplateFieldCount] = {
-    "date",         "time",           "ext",           "number",        "destination",
-    "duration",     "cost",           "employee",      "department",    "contact",
-    "trunk",        "group",          "acc",           "cd",            "direction",
-    "type",         "carrier",        "ringtime",      "project",       "list_ext",
-    "list_acc",     "list_trunk",     "zeroindex",     "index",         "total",
-    "from_date",    "from_time",      "to_date",       "to_time",       "report_date",
-    "report_time",  "page_break",     "language",      "report_type",   "report_detail",
+    "date",           "time",           "ext",          "number",       "destination",
+    "duration",       "cost",           "employee",     "department",   "contact",
+    "trunk",          "group",          "acc",          "cd",           "direction",
+    "type",           "carrier",        "ringtime",     "project",      "list_ext",
+    "list_acc",       "list_trunk",     "zeroindex",    "index",        "total",
+    "from_date",      "from_time",      "to_date",      "to_time",      "report_date",
+    "report_time",    "page_break",     "language",     "report_type",  "report_detail",
     "report_company", "report_address", "report_phone", "report_text1", "report_text2",
 };
 

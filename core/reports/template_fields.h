@@ -8,6 +8,8 @@
 
 namespace korvel {
 
+// The names in their stored order, packed as they are numbered.
+// clang-format off
 enum TemplateTag { kTagReport = 0, kTagGroup, kTagRecord, kTagVar, kTagText };
 inline constexpr int kTemplateTagCount = 5;
 
@@ -41,6 +43,7 @@ enum TemplateModifier {
 };
 
 enum TemplateAlign { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
+// clang-format on
 
 const char* TemplateTagName(int tag);
 const char* TemplateAttributeName(int attribute);

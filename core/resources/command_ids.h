@@ -33,7 +33,8 @@ constexpr int kCmdUndoFilter = 10106;
 constexpr int kCmdClearFilter = 10105;
 
 // "&Apply Filter": one entry per saved filter, filled each time the popup opens.
-constexpr int kCmdApplySavedFilterFirst = 9000;  // saved filter index = id - kCmdApplySavedFilterFirst
+constexpr int kCmdApplySavedFilterFirst =
+    9000;  // saved filter index = id - kCmdApplySavedFilterFirst
 constexpr int kCmdApplySavedFilterLast = 9029;
 constexpr int kMaxSavedFilterEntries = kCmdApplySavedFilterLast - kCmdApplySavedFilterFirst + 1;
 

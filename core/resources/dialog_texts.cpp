@@ -471,7 +471,8 @@ constexpr bool ControlTextsAscending()
 
 // The look-ups below are binary searches; a misplaced row would silently hide texts.
 static_assert(CaptionsAscending(), "captions must be strictly ascending by dialog id");
-static_assert(ControlTextsAscending(), "control texts must be strictly ascending by (dialog, control)");
+static_assert(ControlTextsAscending(),
+              "control texts must be strictly ascending by (dialog, control)");
 
 }  // namespace
 
@@ -482,8 +483,9 @@ std::span<const ControlTextEntry> ControlTextTable() { return kControlTexts; }
 QString DialogCaption(int dialogId)
 {
     const auto table = DialogCaptionTable();
-    const auto it = std::lower_bound(table.begin(), table.end(), dialogId,
-                                     [](const DialogCaptionEntry& e, int key) { return e.dialogId < key; });
+    const auto it =
+        std::lower_bound(table.begin(), table.end(), dialogId,
+                         [](const DialogCaptionEntry& e, int key) { return e.dialogId < key; });
     if (it == table.end() || it->dialogId != dialogId)
         return {};
     return QString::fromUtf8(it->text);

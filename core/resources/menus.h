@@ -14,7 +14,12 @@ constexpr int kToolbarReportPreview = 251;
 // Where the "&Language" popup sits inside "&View", counting from 0 with separators.
 constexpr int kViewLanguagePopupPosition = 7;
 
-enum class MenuItemKind { Popup, Command, Separator, EndPopup };
+enum class MenuItemKind {
+    Popup,
+    Command,
+    Separator,
+    EndPopup
+};
 
 struct MenuItem {
     MenuItemKind kind;

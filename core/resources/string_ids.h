@@ -6,8 +6,8 @@
 namespace korvel {
 
 // Frame window.
-constexpr int kStrAppTitle = 57344;    // window title, also the product name
-constexpr int kStrIdlePrompt = 57345;  // status pane 0 when nothing is going on
+constexpr int kStrAppTitle = 57344;        // window title, also the product name
+constexpr int kStrIdlePrompt = 57345;      // status pane 0 when nothing is going on
 constexpr int kStrTitleFileCount = 25163;  // " - %d files" after the title with several files open
 
 // Status bar panes: the pane id is also the id of its string.
@@ -67,7 +67,8 @@ constexpr int kStrUserDefinedType = 25142;  // followed by " %d" when a user typ
 constexpr int kStrUnknownDestination = 25160;
 
 // Call database files.
-constexpr int kStrLoadResultBase = 25169;  // the message of loader result r is kStrLoadResultBase + r
+constexpr int kStrLoadResultBase =
+    25169;  // the message of loader result r is kStrLoadResultBase + r
 constexpr int kStrErrorOpeningFile = 25170;
 constexpr int kStrLoadingFailedCorrupt = 25171;
 constexpr int kStrErrorSavingFile = 25172;
@@ -89,9 +90,9 @@ constexpr int kStrFilterEditorCaption = 25630;
 constexpr int kStrReportNeedsBrowser = 25165;
 constexpr int kStrNoReportTemplates = 25166;
 constexpr int kStrReportTooBig = 25167;
-constexpr int kStrTemplateTagNotClosed = 25175;        // template error code 1
-constexpr int kStrTemplateClosingTagMissing = 25176;   // code 2
-constexpr int kStrTemplateReportTagMissing = 25177;    // code 3
+constexpr int kStrTemplateTagNotClosed = 25175;       // template error code 1
+constexpr int kStrTemplateClosingTagMissing = 25176;  // code 2
+constexpr int kStrTemplateReportTagMissing = 25177;   // code 3
 
 // Command-line tasks.
 constexpr int kStrTaskArgumentMissing = 25650;
@@ -111,7 +112,8 @@ constexpr int kStrPasswordMismatch = 25381;
 
 // Preferences sheet.
 constexpr int kStrPreferencesCaption = 25600;
-constexpr int kStrDestFormCountryCity = 25610;  // destination forms 0..2: kStrDestFormCountryCity + form
+constexpr int kStrDestFormCountryCity =
+    25610;  // destination forms 0..2: kStrDestFormCountryCity + form
 constexpr int kStrDestFormCountryOnly = 25611;
 constexpr int kStrDestFormCityOnly = 25612;
 constexpr int kStrColumnsSelected = 25620;
@@ -174,7 +176,7 @@ constexpr int kStrProjectColAccCode = 25406;
 constexpr int kStrProjectColName = 25407;
 
 // Rates page and rate editor.
-constexpr int kStrRateColCode = 25510;      // toll list; also the first three import columns
+constexpr int kStrRateColCode = 25510;  // toll list; also the first three import columns
 constexpr int kStrRateColCountry = 25511;
 constexpr int kStrRateColCity = 25512;
 constexpr int kStrRateColGeneral = 25513;

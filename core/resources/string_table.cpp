@@ -97,15 +97,20 @@ constexpr StringEntry kStrings[] = {
     {25163, " - %d files"},
     {25164, "Number not found!"},
     {25165, "Report Generator requires Internet Explorer 4.0\nor later to function properly!"},
-    {25166, "There are no templates in the reports folder:\n\n%1\n\nPlease reinstall the application!"},
-    {25167, "Generated report is too big and may not be displayed correctly!\nDo you want to diplay it anyway?"},
+    {25166,
+     "There are no templates in the reports folder:\n\n%1\n\nPlease reinstall the application!"},
+    {25167, "Generated report is too big and may not be displayed correctly!\nDo you want to "
+            "diplay it anyway?"},
     {25168, "A filter named \"%1\" is already saved.\nReplace it?"},
     {25170, "Error opening file!\n\n%1"},
     {25171, "Loading failed - file is corrupt!\n\n%1\n"},
     {25172, "Error saving file!\n\n%1"},
-    {25173, "It's not allowed to overwrite primary calls database files!\n\nPlease choose some other name."},
-    {25175, "Report generator XML template parsing error!\nFollowing tag is not closed correctly:\n\n%1"},
-    {25176, "Report generator XML template parsing error!\nCan't find closing tag for the following opening tag:\n\n%1"},
+    {25173, "It's not allowed to overwrite primary calls database files!\n\nPlease choose some "
+            "other name."},
+    {25175,
+     "Report generator XML template parsing error!\nFollowing tag is not closed correctly:\n\n%1"},
+    {25176, "Report generator XML template parsing error!\nCan't find closing tag for the "
+            "following opening tag:\n\n%1"},
     {25177, "Report generator XML template parsing error!\nMain <report> tag not found.\n%1"},
     // Text import and export.
     {25180, "Import options"},
@@ -117,12 +122,14 @@ constexpr StringEntry kStrings[] = {
     {25300, "Delete selected records?"},
     {25301, "%d records exported"},
     {25302, "%d records processed\n\n%d records added\n%d records updated\n"},
-    {25310, "Networked settings database is missing or corrupt!\n\n%1\n\nContinue with local database?"},
+    {25310,
+     "Networked settings database is missing or corrupt!\n\n%1\n\nContinue with local database?"},
     {25311, "Database is missing or corrupt.\n\n%1\n\nPlease reinstall the application!"},
     {25312, "Error saving database!\n\n%1"},
     {25320, "Phone number"},
     {25321, "Contact name"},
-    {25322, "Warning: You are adding large volume of data\nto the contacts list. Filtering and creating reports\n"
+    {25322, "Warning: You are adding large volume of data\nto the contacts list. Filtering and "
+            "creating reports\n"
             "by contact name will be limited.\n\nDo you want to continue?"},
     {25330, "Ext"},
     {25331, "Acc code"},

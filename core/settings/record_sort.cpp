@@ -112,18 +112,17 @@ void SortRecordSet(std::vector<UDUser>& set, int column, bool descending)
 {
     std::vector<QCollatorSortKey> names, departments;
     if (column == kUserByName || column == kUserByDepartment) {
-        names = CollationKeys(set, [](const UDUser& u) -> const auto& { return u.name; });
-        departments =
-            CollationKeys(set, [](const UDUser& u) -> const auto& { return u.department; });
+        names = CollationKeys(
+            set, [](const UDUser& u) -> const auto& { return u.name; });
+        departments = CollationKeys(
+            set, [](const UDUser& u) -> const auto& { return u.department; });
     }
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
         const UDUser& a = set[i];
         const UDUser& b = set[j];
         int c = 0;
         switch (column) {
-        case kUserByAccountCode:
-            c = Bytes(a.accountCode, b.accountCode);
-            break;
+        case kUserByAccountCode: c = Bytes(a.accountCode, b.accountCode); break;
         case kUserByName:
             c = names[i].compare(names[j]);
             if (c == 0)
@@ -134,11 +133,8 @@ void SortRecordSet(std::vector<UDUser>& set, int column, bool descending)
             if (c == 0)
                 c = names[i].compare(names[j]);
             break;
-        case kUserByCostModifier:
-            c = Num(a.costModifier, b.costModifier);
-            break;
-        default:
-            break;
+        case kUserByCostModifier: c = Num(a.costModifier, b.costModifier); break;
+        default: break;
         }
         return c != 0 ? c : Num(a.extension, b.extension);
     });
@@ -148,7 +144,8 @@ void SortRecordSet(std::vector<UDTrunk>& set, int column, bool descending)
 {
     std::vector<QCollatorSortKey> groups;
     if (column == kTrunkByGroup)
-        groups = CollationKeys(set, [](const UDTrunk& t) -> const auto& { return t.group; });
+        groups = CollationKeys(
+            set, [](const UDTrunk& t) -> const auto& { return t.group; });
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
         const UDTrunk& a = set[i];
         const UDTrunk& b = set[j];
@@ -165,7 +162,8 @@ void SortRecordSet(std::vector<UDContact>& set, int column, bool descending)
 {
     std::vector<QCollatorSortKey> names;
     if (column == kContactByName)
-        names = CollationKeys(set, [](const UDContact& c) -> const auto& { return c.name; });
+        names = CollationKeys(
+            set, [](const UDContact& c) -> const auto& { return c.name; });
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
         int c = 0;
         if (column == kContactByName)
@@ -178,7 +176,8 @@ void SortRecordSet(std::vector<UDProject>& set, int column, bool descending)
 {
     std::vector<QCollatorSortKey> names;
     if (column == kProjectByName)
-        names = CollationKeys(set, [](const UDProject& p) -> const auto& { return p.name; });
+        names = CollationKeys(
+            set, [](const UDProject& p) -> const auto& { return p.name; });
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
         int c = 0;
         if (column == kProjectByName)
@@ -194,17 +193,10 @@ void SortRecordSet(std::vector<UDPrefix>& set, int column, bool descending)
         const UDPrefix& b = set[j];
         int c = 0;
         switch (column) {
-        case kPrefixByIntlCode:
-            c = Bytes(a.intlCode, b.intlCode);
-            break;
-        case kPrefixByCallType:
-            c = Num(a.callType, b.callType);
-            break;
-        case kPrefixByCarrierChange:
-            c = Num(a.changeCarrierTo, b.changeCarrierTo);
-            break;
-        default:
-            break;
+        case kPrefixByIntlCode: c = Bytes(a.intlCode, b.intlCode); break;
+        case kPrefixByCallType: c = Num(a.callType, b.callType); break;
+        case kPrefixByCarrierChange: c = Num(a.changeCarrierTo, b.changeCarrierTo); break;
+        default: break;
         }
         return c != 0 ? c : CompareWithWildcards(a.prefix, b.prefix);
     });
@@ -216,10 +208,11 @@ void SortRecordSet(std::vector<UDDestination>& set, int column, bool descending,
         carrier = 0;
     std::vector<QCollatorSortKey> countries, cities;
     if (column == kDestinationByCountry)
-        countries =
-            CollationKeys(set, [](const UDDestination& d) -> const auto& { return d.country; });
+        countries = CollationKeys(
+            set, [](const UDDestination& d) -> const auto& { return d.country; });
     if (column == kDestinationByCountry || column == kDestinationByCity)
-        cities = CollationKeys(set, [](const UDDestination& d) -> const auto& { return d.city; });
+        cities = CollationKeys(
+            set, [](const UDDestination& d) -> const auto& { return d.city; });
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
         const UDDestination& a = set[i];
         const UDDestination& b = set[j];

@@ -147,7 +147,7 @@ struct UDTrunk {
 struct UDContact {
     char number[32];  // "*" matches any one digit
     char name[64];
-    uint8_t mark;     // used only while the contacts page deletes in bulk
+    uint8_t mark;  // used only while the contacts page deletes in bulk
     uint8_t reserved[31];
 };
 
@@ -291,7 +291,8 @@ static_assert(offsetof(UDProject, reserved) == 80);
 
 // Container layout: the header, the six carriers, then the record sets.
 inline constexpr std::size_t kUDCarrierBlockOffset = sizeof(UDHeader);
-inline constexpr std::size_t kUDFixedPartSize = sizeof(UDHeader) + kCarrierCount * sizeof(UDCarrier);
+inline constexpr std::size_t kUDFixedPartSize =
+    sizeof(UDHeader) + kCarrierCount * sizeof(UDCarrier);
 static_assert(kUDFixedPartSize == 3328);
 
 }  // namespace korvel

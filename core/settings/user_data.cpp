@@ -6,10 +6,7 @@
 
 namespace korvel {
 
-CUserData::CUserData()
-{
-    Clear();
-}
+CUserData::CUserData() { Clear(); }
 
 void CUserData::Clear()
 {
@@ -51,9 +48,6 @@ void CUserData::CopyFrom(const CUserData& other)
                                       header.overrideLocale != 0, QLocale());
 }
 
-int CUserData::Exchange(bool store, const QString& path)
-{
-    return store ? Save(path) : Load(path);
-}
+int CUserData::Exchange(bool store, const QString& path) { return store ? Save(path) : Load(path); }
 
 }  // namespace korvel

@@ -19,7 +19,12 @@ struct NameEntry {
     char text[64];
 };
 
-enum class NameList { Departments, TrunkGroups, ContactNames, ProjectNames };
+enum class NameList {
+    Departments,
+    TrunkGroups,
+    ContactNames,
+    ProjectNames
+};
 
 class CUserData {
 public:

@@ -66,12 +66,18 @@ bool CountsFit(const UDHeader& h, qint64 fileSize)
         int32_t count;
         std::size_t size;
     } sets[] = {
-        {h.destinationCount, sizeof(UDDestination)}, {h.userCount, sizeof(UDUser)},
-        {h.trunkCount, sizeof(UDTrunk)},             {h.contactCount, sizeof(UDContact)},
-        {h.holidayCount, sizeof(UDHoliday)},         {h.rateHistoryCount, sizeof(UDExchangeRate)},
-        {h.prefixCount[0], sizeof(UDPrefix)},        {h.prefixCount[1], sizeof(UDPrefix)},
-        {h.prefixCount[2], sizeof(UDPrefix)},        {h.prefixCount[3], sizeof(UDPrefix)},
-        {h.prefixCount[4], sizeof(UDPrefix)},        {h.prefixCount[5], sizeof(UDPrefix)},
+        {h.destinationCount, sizeof(UDDestination)},
+        {h.userCount, sizeof(UDUser)},
+        {h.trunkCount, sizeof(UDTrunk)},
+        {h.contactCount, sizeof(UDContact)},
+        {h.holidayCount, sizeof(UDHoliday)},
+        {h.rateHistoryCount, sizeof(UDExchangeRate)},
+        {h.prefixCount[0], sizeof(UDPrefix)},
+        {h.prefixCount[1], sizeof(UDPrefix)},
+        {h.prefixCount[2], sizeof(UDPrefix)},
+        {h.prefixCount[3], sizeof(UDPrefix)},
+        {h.prefixCount[4], sizeof(UDPrefix)},
+        {h.prefixCount[5], sizeof(UDPrefix)},
         {h.projectCount, sizeof(UDProject)},
     };
     qint64 needed = static_cast<qint64>(kUDFixedPartSize);
@@ -97,10 +103,7 @@ bool ReadSet(QFile& file, std::vector<T>& set, int32_t count)
     return ReadBytes(file, set.data(), static_cast<qint64>(count) * qint64(sizeof(T)));
 }
 
-bool WriteBytes(AtomicSave& file, const void* src, qint64 bytes)
-{
-    return file.Write(src, bytes);
-}
+bool WriteBytes(AtomicSave& file, const void* src, qint64 bytes) { return file.Write(src, bytes); }
 
 template <class T>
 bool WriteSet(AtomicSave& file, const std::vector<T>& set)
@@ -159,12 +162,11 @@ int CUserData::Load(const QString& path)
 
 int CUserData::Save(const QString& path)
 {
-    bool countsOk = CountInto(destinations, header.destinationCount) &&
-                    CountInto(users, header.userCount) && CountInto(trunks, header.trunkCount) &&
-                    CountInto(contacts, header.contactCount) &&
-                    CountInto(holidays, header.holidayCount) &&
-                    CountInto(rateHistory, header.rateHistoryCount) &&
-                    CountInto(projects, header.projectCount);
+    bool countsOk =
+        CountInto(destinations, header.destinationCount) && CountInto(users, header.userCount) &&
+        CountInto(trunks, header.trunkCount) && CountInto(contacts, header.contactCount) &&
+        CountInto(holidays, header.holidayCount) &&
+        CountInto(rateHistory, header.rateHistoryCount) && CountInto(projects, header.projectCount);
     for (int c = 0; c < kCarrierCount; ++c)
         countsOk = countsOk && CountInto(prefixes[c], header.prefixCount[c]);
     if (!countsOk)

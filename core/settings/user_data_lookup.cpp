@@ -38,10 +38,7 @@ int CUserData::FindEmployeeByAccountCode(const char* accountCode) const
     return Lookup(accountCodeMap_, key);
 }
 
-int CUserData::FindTrunk(uint32_t trunk) const
-{
-    return Lookup(trunkMap_, trunk);
-}
+int CUserData::FindTrunk(uint32_t trunk) const { return Lookup(trunkMap_, trunk); }
 
 int CUserData::FindDestination(const char* code) const
 {
@@ -91,8 +88,8 @@ int CUserData::FindProjectRecord(const char* accountCode) const
     int hi = static_cast<int>(projects.size()) - 1;
     while (lo <= hi) {
         const int mid = lo + (hi - lo) / 2;
-        const int c = std::strncmp(projects[mid].accountCode, accountCode,
-                                   sizeof projects[mid].accountCode);
+        const int c =
+            std::strncmp(projects[mid].accountCode, accountCode, sizeof projects[mid].accountCode);
         if (c == 0)
             return mid;
         if (c < 0)
@@ -108,22 +105,15 @@ int CUserData::FindProject(const char* accountCode) const
     return At(projectNameIndex_, FindProjectRecord(accountCode));
 }
 
-int CUserData::EmployeeDepartment(int employee) const
-{
-    return At(employeeDepartment_, employee);
-}
+int CUserData::EmployeeDepartment(int employee) const { return At(employeeDepartment_, employee); }
 
 const std::vector<NameEntry>& CUserData::Names(NameList list) const
 {
     switch (list) {
-    case NameList::TrunkGroups:
-        return trunkGroups_;
-    case NameList::ContactNames:
-        return contactNames_;
-    case NameList::ProjectNames:
-        return projectNames_;
-    case NameList::Departments:
-        break;
+    case NameList::TrunkGroups: return trunkGroups_;
+    case NameList::ContactNames: return contactNames_;
+    case NameList::ProjectNames: return projectNames_;
+    case NameList::Departments: break;
     }
     return departments_;
 }

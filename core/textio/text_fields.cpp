@@ -20,10 +20,7 @@ int ReadTwoDigits(const QString& text, qsizetype& pos)
 
 }  // namespace
 
-QString ExcelText(const QString& text)
-{
-    return text.isEmpty() ? QString() : text + QChar(0xA0);
-}
+QString ExcelText(const QString& text) { return text.isEmpty() ? QString() : text + QChar(0xA0); }
 
 QString SpreadsheetSafeText(const QString& text)
 {
@@ -60,9 +57,6 @@ void ParseImportTime(const QString& text, int& hour, int& minute)
     minute = m;
 }
 
-bool ParseImportFlag(const QString& text)
-{
-    return text.contains(u'1');
-}
+bool ParseImportFlag(const QString& text) { return text.contains(u'1'); }
 
 }  // namespace korvel

@@ -10,9 +10,9 @@ constexpr qsizetype kChunkBytes = 64 * 1024;
 }  // namespace
 
 TextLineReader::TextLineReader(QIODevice& device, qsizetype maxLineBytes)
-    : device_(device), maxLine_(maxLineBytes)
-{
-}
+    : device_(device)
+    , maxLine_(maxLineBytes)
+{}
 
 bool TextLineReader::Fill()
 {

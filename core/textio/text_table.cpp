@@ -20,10 +20,7 @@
 namespace korvel {
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The text's Windows-1252 bytes (characters outside the code page become '?').
 QByteArray AnsiBytes(const QString& text)
@@ -38,9 +35,10 @@ QByteArray AnsiBytes(const QString& text)
 }  // namespace
 
 TextTable::TextTable(bool import, Profile& profile, Notifier& notifier)
-    : import_(import), profile_(profile), notifier_(notifier)
-{
-}
+    : import_(import)
+    , profile_(profile)
+    , notifier_(notifier)
+{}
 
 TextTable::~TextTable() = default;
 
@@ -90,15 +88,9 @@ QString TextTable::ImportStartPath() const
     return HomeFolder() + QStringLiteral("/Import/");
 }
 
-QString TextTable::ImportFileFilter()
-{
-    return FileDialogFilter({kFileCsv, kFileText, kFileAll});
-}
+QString TextTable::ImportFileFilter() { return FileDialogFilter({kFileCsv, kFileText, kFileAll}); }
 
-QString TextTable::ExportFileFilter()
-{
-    return FileDialogFilter({kFileCsv, kFileText});
-}
+QString TextTable::ExportFileFilter() { return FileDialogFilter({kFileCsv, kFileText}); }
 
 bool TextTable::TakeOptions(const TextTableOptions& options)
 {
@@ -218,8 +210,8 @@ bool TextTable::NextField(int& fieldId, QString& text)
             end = begin + p.size;
     } else {
         for (int k = 0; k < p.skip; ++k) {
-            const void* sep = std::memchr(data + begin, separator_,
-                                          static_cast<std::size_t>(length - begin));
+            const void* sep =
+                std::memchr(data + begin, separator_, static_cast<std::size_t>(length - begin));
             if (!sep)
                 break;
             begin = static_cast<const char*>(sep) - data + 1;
@@ -248,10 +240,7 @@ bool TextTable::NextField(int& fieldId, QString& text)
     return true;
 }
 
-bool TextTable::IsRecordComplete() const
-{
-    return activeCount_ > 0 && fieldsDone_ == activeCount_;
-}
+bool TextTable::IsRecordComplete() const { return activeCount_ > 0 && fieldsDone_ == activeCount_; }
 
 bool TextTable::IsFieldActive(int fieldId) const
 {
@@ -322,10 +311,10 @@ bool TextTable::Finish()
     reader_.reset();
     if (import_) {
         input_.reset();
-        notifier_.ShowMessage(kStrImportCounts,
-                              {QString::number(processed_), QString::number(added_),
-                               QString::number(updated_)},
-                              MessageIcon::Information);
+        notifier_.ShowMessage(
+            kStrImportCounts,
+            {QString::number(processed_), QString::number(added_), QString::number(updated_)},
+            MessageIcon::Information);
         return true;
     }
     const bool saved = output_->Commit();

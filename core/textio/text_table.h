@@ -121,7 +121,7 @@ private:
     qsizetype linePos_ = -1;  // import: where the next field starts, -1 at the end of the line
     int cursor_ = 0;          // the next position to look at
     int fieldsDone_ = 0;
-    int skip_ = 0;            // export: of the position NextField named
+    int skip_ = 0;  // export: of the position NextField named
     int size_ = 0;
 
     int processed_ = 0;

@@ -95,8 +95,7 @@ TextTableOptions LoadTextTableOptions(const Profile& profile, const QString& sec
     return o;
 }
 
-bool SaveTextTableOptions(Profile& profile, const QString& section,
-                          const TextTableOptions& o)
+bool SaveTextTableOptions(Profile& profile, const QString& section, const TextTableOptions& o)
 {
     profile.BeginUpdate();
     profile.WriteString(section, QStringLiteral("File"), o.file);

@@ -15,14 +15,18 @@ inline constexpr int kMinFieldSize = 1;
 inline constexpr int kMaxFieldSize = 128;
 inline constexpr int kDefaultFieldSize = 16;
 
-enum SeparatorType { kSeparatorTab = 0, kSeparatorOther = 1, kSeparatorFixedWidth = 2 };
+enum SeparatorType {
+    kSeparatorTab = 0,
+    kSeparatorOther = 1,
+    kSeparatorFixedWidth = 2
+};
 
 // One column position of the file, left to right.
 struct TextTablePosition {
-    int field = 0;                   // field id
+    int field = 0;  // field id
     bool active = true;
-    int skip = 0;                    // separated formats: empty columns before the field
-    int size = kDefaultFieldSize;    // fixed width: characters
+    int skip = 0;                  // separated formats: empty columns before the field
+    int size = kDefaultFieldSize;  // fixed width: characters
 };
 
 struct TextTableOptions {

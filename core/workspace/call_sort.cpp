@@ -61,8 +61,8 @@ template <typename T, typename Less>
 void ParallelSort(std::vector<T>& items, Less less)
 {
     const std::size_t n = items.size();
-    const std::size_t slices = std::min<std::size_t>(
-        static_cast<std::size_t>(ParallelThreads()), std::max<std::size_t>(1, n / 16384));
+    const std::size_t slices = std::min<std::size_t>(static_cast<std::size_t>(ParallelThreads()),
+                                                     std::max<std::size_t>(1, n / 16384));
     if (slices < 2) {
         std::sort(items.begin(), items.end(), less);
         return;
@@ -119,8 +119,7 @@ WordKey TextWords(const char* text, std::size_t size)
 // Ranks of the callers' own names under the collation, for calls without a contact.
 class PartyRanks {
 public:
-    PartyRanks(const CallRecord* calls, const uint32_t* rows, uint32_t n,
-               const QCollator& collator)
+    PartyRanks(const CallRecord* calls, const uint32_t* rows, uint32_t n, const QCollator& collator)
     {
         for (uint32_t i = 0; i < n; ++i) {
             const CallRecord& c = calls[rows[i]];
@@ -130,8 +129,7 @@ public:
         std::vector<std::pair<QString, std::string>> names;
         names.reserve(ranks_.size());
         for (const auto& entry : ranks_)
-            names.emplace_back(AnsiToQString(entry.first.data(), entry.first.size()),
-                               entry.first);
+            names.emplace_back(AnsiToQString(entry.first.data(), entry.first.size()), entry.first);
         std::sort(names.begin(), names.end(), [&](const auto& a, const auto& b) {
             return collator.compare(a.first, b.first) < 0;
         });
@@ -166,8 +164,7 @@ WordKey TypeWords(const CallRecord& c, int type, const PartyRanks* ranks, const 
 }
 
 // Sorting when a key is a text: the keys become words, compared as numbers.
-void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
-                    const QCollator& collator)
+void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s, const QCollator& collator)
 {
     const uint32_t n = store.visibleCount;
     uint32_t* const rows = store.visible.data();
@@ -185,7 +182,7 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
     std::vector<Keyed> keyed(n);
     // Bytes 16..31 of the shown numbers by call, read only when the first 16 agree.
     std::vector<WordKey> tails(dialedKey ? store.count : 0);
-    auto words = [&](const CallRecord& c, int type, bool descending, const char (&shown)[32]) {
+    auto words = [&](const CallRecord& c, int type, bool descending, const char(&shown)[32]) {
         WordKey k = TypeWords(c, type, ranks.get(), shown);
         if (descending)
             for (uint64_t& w : k.w)
@@ -201,8 +198,7 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s,
                 tails[rows[i]] = TextWords(shown + 16, 16);
             }
             keyed[i].k1 = words(c, p, keys.primary.descending, shown);
-            keyed[i].k2 =
-                useSecondary ? words(c, s, keys.secondary.descending, shown) : WordKey{};
+            keyed[i].k2 = useSecondary ? words(c, s, keys.secondary.descending, shown) : WordKey{};
             keyed[i].row = rows[i];
         }
     });
@@ -379,8 +375,7 @@ bool GroupChanged(const CallTextContext& ctx, const CallRecord& a, const CallRec
     const CUserData& ud = ctx.userData;
     auto collated = [&](const QString& x, const QString& y) { return collator.compare(x, y) != 0; };
     switch (type) {
-    case kColDate:
-        return CompareDate(a.start.date, b.start.date) != 0;
+    case kColDate: return CompareDate(a.start.date, b.start.date) != 0;
     case kColTime: return a.start.hour != b.start.hour;
     case kColDuration: return std::abs(int64_t{a.duration} - b.duration) >= 60;
     case kColCost: return static_cast<int64_t>((a.cost - b.cost) * 100.0) != 0;
@@ -402,12 +397,10 @@ bool GroupChanged(const CallTextContext& ctx, const CallRecord& a, const CallRec
         return a.contact != b.contact;
     case kColTrunkGroup:
         if (a.trunkIndex >= 0 && b.trunkIndex >= 0)
-            return collated(
-                AnsiToQString(ud.trunks[static_cast<std::size_t>(a.trunkIndex)].group),
-                AnsiToQString(ud.trunks[static_cast<std::size_t>(b.trunkIndex)].group));
+            return collated(AnsiToQString(ud.trunks[static_cast<std::size_t>(a.trunkIndex)].group),
+                            AnsiToQString(ud.trunks[static_cast<std::size_t>(b.trunkIndex)].group));
         return a.trunkIndex != b.trunkIndex;
-    default:
-        return CompareByType(a, b, type, collator) != 0;
+    default: return CompareByType(a, b, type, collator) != 0;
     }
 }
 

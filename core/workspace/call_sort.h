@@ -37,7 +37,7 @@ void SortVisibleSet(CallStore& store, uint32_t firstNew, const SortKeys& keys,
                     const QCollator& collator);
 
 // True when a delimiter line belongs between a and b for a list sorted by `type`.
-bool GroupChanged(const CallTextContext& ctx, const CallRecord& a, const CallRecord& b,
-                  int type, const QCollator& collator);
+bool GroupChanged(const CallTextContext& ctx, const CallRecord& a, const CallRecord& b, int type,
+                  const QCollator& collator);
 
 }  // namespace korvel

@@ -17,10 +17,7 @@ namespace {
 
 const QString kSection = QStringLiteral("ListCalls");
 
-QString TwoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
+QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
 // Columns whose texts a spreadsheet should read as numbers, dates or times; a minus sign there
 // is a negative value, not the start of a formula.
@@ -33,10 +30,8 @@ bool IsNumberColumn(int column)
     case kColDuration:
     case kColCost:
     case kColTrunk:
-    case kColRingtime:
-        return true;
-    default:
-        return false;
+    case kColRingtime: return true;
+    default: return false;
     }
 }
 
@@ -54,14 +49,10 @@ QString ExportCallFieldText(const CallTextContext& ctx, const CallRecord& call, 
                TwoDigits(call.start.date.year % 100);
     case kColTime:
         return TwoDigits(call.start.hour) + QLatin1Char(':') + TwoDigits(call.start.minute);
-    case kColDialedNumber:
-        return SpreadsheetSafeText(ExcelText(CallFieldText(ctx, call, column)));
-    case kColCost:
-        return FormatMoney(ctx.userData.Money(), call.cost, 0, false, false);
-    case kColRingtime:
-        return DurationText(call.ringTime);
-    default:
-        break;
+    case kColDialedNumber: return SpreadsheetSafeText(ExcelText(CallFieldText(ctx, call, column)));
+    case kColCost: return FormatMoney(ctx.userData.Money(), call.cost, 0, false, false);
+    case kColRingtime: return DurationText(call.ringTime);
+    default: break;
     }
     const QString text = CallFieldText(ctx, call, column);
     return IsNumberColumn(column) ? text : SpreadsheetSafeText(text);

@@ -7,8 +7,8 @@
 namespace korvel {
 namespace {
 
-constexpr int kDefaultWidths[kColumnTypeCount] = {64, 64, 56, 160, 128, 64, 64, 80, 80, 96,
-                                                  80, 128, 80, 48, 96, 96, 96, 56, 96};
+constexpr int kDefaultWidths[kColumnTypeCount] = {64, 64,  56, 160, 128, 64, 64, 80, 80, 96,
+                                                  80, 128, 80, 48,  96,  96, 96, 56, 96};
 constexpr bool kRight[kColumnTypeCount] = {true,  true,  true,  false, false, true, true,
                                            false, false, false, true,  false, true, false,
                                            false, false, false, true,  false};

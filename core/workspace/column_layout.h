@@ -7,9 +7,9 @@ namespace korvel {
 class Profile;
 
 struct ColumnLayout {
-    int shown = 14;                    // the first `shown` entries of order are visible
-    int order[kColumnTypeCount];       // every column type exactly once
-    int width[kColumnTypeCount];       // by column type, in pixels
+    int shown = 14;               // the first `shown` entries of order are visible
+    int order[kColumnTypeCount];  // every column type exactly once
+    int width[kColumnTypeCount];  // by column type, in pixels
 
     ColumnLayout();
     static int DefaultWidth(int type);

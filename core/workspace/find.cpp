@@ -12,7 +12,8 @@ int64_t FindNextRow(const CallStore& store, FindState& state)
 {
     QByteArray pattern(state.text.size() + 1, '\0');
     QStringToAnsi(state.text, pattern.data(), static_cast<std::size_t>(pattern.size()));
-    const std::size_t patternLength = AnsiLength(pattern.constData(), static_cast<std::size_t>(pattern.size()));
+    const std::size_t patternLength =
+        AnsiLength(pattern.constData(), static_cast<std::size_t>(pattern.size()));
 
     const int64_t count = store.visibleCount;
     for (int64_t row = state.position < 0 ? 0 : state.position + 1; row < count; ++row) {

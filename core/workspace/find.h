@@ -10,7 +10,7 @@ namespace korvel {
 class CallStore;
 
 struct FindState {
-    QString text;             // the last pattern; empty: nothing to find yet
+    QString text;  // the last pattern; empty: nothing to find yet
     bool exact = false;
     bool fromCursor = false;  // the dialog's start choice
     int64_t position = -1;    // row of the last hit; -1 before the first row

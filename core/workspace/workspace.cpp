@@ -28,8 +28,11 @@ const QString kNetwork = QStringLiteral("Network");
 
 Workspace::Workspace(Profile& profile, const QString& homeFolder, Notifier& notifier,
                      Progress& progress)
-    : profile_(profile), home_(homeFolder), notifier_(notifier), progress_(progress),
-      rater_(userData_)
+    : profile_(profile)
+    , home_(homeFolder)
+    , notifier_(notifier)
+    , progress_(progress)
+    , rater_(userData_)
 {
     collator_.setCaseSensitivity(Qt::CaseSensitive);
     callTexts_.Load();
@@ -138,15 +141,9 @@ void Workspace::SettingsChanged()
     Emit(&WorkspaceObserver::TotalsChanged);
 }
 
-NetworkLocation Workspace::NextNetworkLocation() const
-{
-    return nextNetwork_.value_or(network_);
-}
+NetworkLocation Workspace::NextNetworkLocation() const { return nextNetwork_.value_or(network_); }
 
-void Workspace::SetNextNetworkLocation(const NetworkLocation& location)
-{
-    nextNetwork_ = location;
-}
+void Workspace::SetNextNetworkLocation(const NetworkLocation& location) { nextNetwork_ = location; }
 
 void Workspace::SetPreferences(const Preferences& prefs)
 {
@@ -304,20 +301,14 @@ void Workspace::ApplySavedFilter(int index)
         ApplyFilter(true);
 }
 
-bool Workspace::SelectSavedFilter(int index)
-{
-    return filter_.SelectSavedFilter(index);
-}
+bool Workspace::SelectSavedFilter(int index) { return filter_.SelectSavedFilter(index); }
 
 void Workspace::SetSavedFilters(std::vector<SavedFilter> list)
 {
     filter_.SetSavedFilters(std::move(list));
 }
 
-void Workspace::SetReportPeriod(const FilterPeriod& period)
-{
-    filter_.SetPeriod(period);
-}
+void Workspace::SetReportPeriod(const FilterPeriod& period) { filter_.SetPeriod(period); }
 
 void Workspace::ApplyQuickFilter(int commandId, int callIndex)
 {

@@ -34,8 +34,8 @@ bool Workspace::OpenCallFiles(const QStringList& paths)
         const int result = LoadCallFile(store_, path, false, processor, progress_);
         filter_.SetLoadedPeriod(Loaded());
         if (result != kLoadOk) {
-            notifier_.ShowMessage(kStrLoadResultBase + result,
-                                  {QDir::toNativeSeparators(path)}, MessageIcon::Error);
+            notifier_.ShowMessage(kStrLoadResultBase + result, {QDir::toNativeSeparators(path)},
+                                  MessageIcon::Error);
             CloseCalls();
             return false;
         }

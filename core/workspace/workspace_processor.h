@@ -12,9 +12,9 @@ namespace korvel {
 class Workspace::Processor final : public CallProcessor {
 public:
     explicit Processor(const Workspace& ws)
-        : ws_(ws), matcher_(ws.filter_.Current(), ws.userData_)
-    {
-    }
+        : ws_(ws)
+        , matcher_(ws.filter_.Current(), ws.userData_)
+    {}
     void Rate(CallRecord& call) const override { ws_.rater_.ClassifyCall(call, ws_.prefs_.rating); }
     bool Accept(const CallRecord& call) const override
     {

@@ -33,20 +33,19 @@ const QString kGoldenDir = QStringLiteral(KORVEL_GOLDEN_DIR);
 const QString kActualDir = QStringLiteral(KORVEL_ACTUAL_DIR);
 
 // The demo month range and a period inside it.
-const QStringList kDemoArguments = {
-    QStringLiteral("--calls"), QStringLiteral("500"), QStringLiteral("--months"),
-    QStringLiteral("2"),       QStringLiteral("--seed"), QStringLiteral("2024"),
-    QStringLiteral("--end"),   QStringLiteral("2024-02")};
+const QStringList kDemoArguments = {QStringLiteral("--calls"),  QStringLiteral("500"),
+                                    QStringLiteral("--months"), QStringLiteral("2"),
+                                    QStringLiteral("--seed"),   QStringLiteral("2024"),
+                                    QStringLiteral("--end"),    QStringLiteral("2024-02")};
 const QString kPeriod = QStringLiteral("from=20240101 to=20240229");
 
 // Company texts with markup characters: an HTML report must show them, not obey them.
-const char kProfile[] =
-    "[Prefs]\n"
-    "CustomText0=Weber & Partner <Logistik> GmbH\n"
-    "CustomText1=Hanauer Landstrasse 120\\n60314 Frankfurt am Main\n"
-    "CustomText2=Phone +49 69 1234 560\n"
-    "CustomText3=Telephone cost report\n"
-    "CustomText4=Internal use only\n";
+const char kProfile[] = "[Prefs]\n"
+                        "CustomText0=Weber & Partner <Logistik> GmbH\n"
+                        "CustomText1=Hanauer Landstrasse 120\\n60314 Frankfurt am Main\n"
+                        "CustomText2=Phone +49 69 1234 560\n"
+                        "CustomText3=Telephone cost report\n"
+                        "CustomText4=Internal use only\n";
 
 using test::RunProgram;
 using test::RunResult;
@@ -69,8 +68,7 @@ QProcessEnvironment ChildEnvironment(const QString& home,
 RunResult RunTask(const QString& home, const QStringList& arguments,
                   const std::optional<QString>& password = std::nullopt)
 {
-    return RunProgram(QStringLiteral(KORVEL_TASK_EXE), arguments,
-                      ChildEnvironment(home, password));
+    return RunProgram(QStringLiteral(KORVEL_TASK_EXE), arguments, ChildEnvironment(home, password));
 }
 
 // The shell hands korvel-task its arguments without quotes; a task file keeps them.
@@ -115,8 +113,8 @@ const QString& DemoHome()
     dir = std::make_unique<QTemporaryDir>();
     path = dir->path();
     const RunResult demo = RunProgram(QStringLiteral(KORVEL_DEMO_EXE),
-                               QStringList{QStringLiteral("--out"), path} + kDemoArguments,
-                               ChildEnvironment(path));
+                                      QStringList{QStringLiteral("--out"), path} + kDemoArguments,
+                                      ChildEnvironment(path));
     EXPECT_EQ(0, demo.exitCode) << demo.err.toStdString();
     EXPECT_TRUE(WriteFile(path + QStringLiteral("/korvel.ini"), kProfile));
     for (const QString& name : TemplateNames()) {
@@ -164,9 +162,8 @@ void ExpectGolden(const QString& fileName, const QByteArray& actual)
     qsizetype line = 0;
     while (line < want.size() && line < got.size() && want[line] == got[line])
         ++line;
-    ADD_FAILURE() << fileName.toStdString() << " differs from its golden file at line "
-                  << line + 1 << "\n  golden: "
-                  << (line < want.size() ? want[line].toStdString() : "<end>")
+    ADD_FAILURE() << fileName.toStdString() << " differs from its golden file at line " << line + 1
+                  << "\n  golden: " << (line < want.size() ? want[line].toStdString() : "<end>")
                   << "\n  actual: " << (line < got.size() ? got[line].toStdString() : "<end>")
                   << "\n  whole output: " << actualPath.toStdString();
 }
@@ -227,8 +224,8 @@ QString PlainEmployeeName(const QString& home)
     for (const UDUser& user : ud.users) {
         const QString name = AnsiToQString(user.name);
         bool plain = !name.isEmpty();
-        for (const char* keyword : {"from", "to", "calls", "filter", "report", "out", "type",
-                                    "detail"})
+        for (const char* keyword :
+             {"from", "to", "calls", "filter", "report", "out", "type", "detail"})
             plain = plain && !name.contains(QLatin1String(keyword), Qt::CaseInsensitive);
         if (plain)
             return name;
@@ -255,10 +252,9 @@ TEST(KorvelTask, EmployeeTaskReportsThatEmployeeAlone)
 TEST(KorvelTask, CompanyTextsAreEscapedInHtml)
 {
     const QString& home = DemoHome();
-    const QByteArray report =
-        WrittenReport(RunTask(home, TaskArguments(QStringLiteral("summary"),
-                                                  QStringLiteral("escaped"))),
-                      home + QStringLiteral("/Reports/escaped.htm"));
+    const QByteArray report = WrittenReport(
+        RunTask(home, TaskArguments(QStringLiteral("summary"), QStringLiteral("escaped"))),
+        home + QStringLiteral("/Reports/escaped.htm"));
     EXPECT_TRUE(report.contains("Weber &amp; Partner &lt;Logistik&gt; GmbH"));
 }
 
@@ -277,7 +273,8 @@ TEST(KorvelTask, TaskErrorsExitNonZeroWithTheirMessage)
          "Missing command line argument:\nout=\"...\""},
         {{QStringLiteral("from=2024"), QStringLiteral("to=20240229"),
           QStringLiteral("report=summary"), QStringLiteral("out=bad")},
-         2, "Invalid command line argument:\nfrom=\"2024\""},
+         2,
+         "Invalid command line argument:\nfrom=\"2024\""},
         {TaskArguments(QStringLiteral("summary"), QStringLiteral("bad"),
                        QStringLiteral("filter=Nothing")),
          2, "Invalid command line argument:\nfilter=\"Nothing\""},
@@ -308,8 +305,8 @@ TEST(KorvelTask, TaskErrorsExitNonZeroWithTheirMessage)
 TEST(KorvelTask, MissingDatabaseExitsWith1)
 {
     QTemporaryDir empty;
-    const RunResult run = RunTask(empty.path(), TaskArguments(QStringLiteral("summary"),
-                                                              QStringLiteral("x")));
+    const RunResult run =
+        RunTask(empty.path(), TaskArguments(QStringLiteral("summary"), QStringLiteral("x")));
     EXPECT_EQ(1, run.exitCode);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvel-task: Database is missing or corrupt.")))
         << run.err.toStdString();
@@ -352,9 +349,8 @@ TEST(KorvelTask, PasswordFromTheEnvironmentWhenLoginIsRequired)
             setUp(c.loginRequired, c.operatorEnabled);
             database = std::make_pair(c.loginRequired, c.operatorEnabled);
         }
-        const RunResult run =
-            RunTask(home, TaskArguments(QStringLiteral("summary"), QStringLiteral("s")),
-                    c.password);
+        const RunResult run = RunTask(
+            home, TaskArguments(QStringLiteral("summary"), QStringLiteral("s")), c.password);
         const std::string what = c.password ? c.password->toStdString() : "<unset>";
         EXPECT_EQ(c.exitCode, run.exitCode) << what << " " << run.err.toStdString();
         if (c.exitCode == 1) {
@@ -414,17 +410,30 @@ TEST(BothPrograms, AnswerTheirOptionsWithoutADisplayAndWithoutTouchingAnything)
     } cases[] = {
         {korvel, {QStringLiteral("--help")}, 0, "usage: korvel [file.kvl]", ""},
         {korvel, {QStringLiteral("-h")}, 0, "usage: korvel [file.kvl]", ""},
-        {korvel, {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--help")},
-         0, "usage: korvel", ""},
+        {korvel,
+         {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--help")},
+         0,
+         "usage: korvel",
+         ""},
         {korvel, {QStringLiteral("--version")}, 0, "korvel 2.1\n", ""},
-        {korvel, {QStringLiteral("--bogus")}, 2, "",
+        {korvel,
+         {QStringLiteral("--bogus")},
+         2,
+         "",
          "korvel: unknown option --bogus\nTry 'korvel --help'"},
-        {korvel, {QStringLiteral("-x"), QStringLiteral("a.kvl")}, 2, "", "korvel: unknown option -x"},
+        {korvel,
+         {QStringLiteral("-x"), QStringLiteral("a.kvl")},
+         2,
+         "",
+         "korvel: unknown option -x"},
         {task, {QStringLiteral("--help")}, 0, "Exit status:\n  0  the report was written", ""},
         {task, {QStringLiteral("--help")}, 0, "@taskfile    reads the task from a file", ""},
         {task, {QStringLiteral("--help")}, 0, "  3  the report could not be made", ""},
         {task, {QStringLiteral("--version")}, 0, "korvel-task 2.1\n", ""},
-        {task, {QStringLiteral("from=current"), QStringLiteral("--verbose")}, 2, "",
+        {task,
+         {QStringLiteral("from=current"), QStringLiteral("--verbose")},
+         2,
+         "",
          "korvel-task: unknown option --verbose\nTry 'korvel-task --help'"},
         {task, {}, 2, "", "korvel-task: no task given\nusage: korvel-task"},
     };
@@ -434,15 +443,15 @@ TEST(BothPrograms, AnswerTheirOptionsWithoutADisplayAndWithoutTouchingAnything)
             QFileInfo(c.program).fileName().toStdString() + " " + c.args.join(u' ').toStdString();
         EXPECT_EQ(c.exitCode, run.exitCode) << what << "\n" << run.err.toStdString();
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.out))) << what << "\n"
-                                                                 << run.out.toStdString();
+                                                                << run.out.toStdString();
         if (*c.out == '\0') {
             EXPECT_TRUE(run.out.isEmpty()) << what;
         }
         if (*c.err == '\0') {
             EXPECT_TRUE(run.err.isEmpty()) << what << "\n" << run.err.toStdString();
         } else {
-            EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.err)))
-                << what << "\n" << run.err.toStdString();
+            EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.err))) << what << "\n"
+                                                                      << run.err.toStdString();
         }
     }
     // No settings, lock or socket was made: a running instance was not looked for.
@@ -469,9 +478,9 @@ int DurationSeconds(const QString& text)
 {
     static const QRegularExpression hms(QStringLiteral("^(\\d+):(\\d\\d):(\\d\\d)$"));
     const QRegularExpressionMatch m = hms.match(text);
-    return m.hasMatch() ? (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 +
-                              m.captured(3).toInt()
-                        : -1;
+    return m.hasMatch()
+               ? (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 60 + m.captured(3).toInt()
+               : -1;
 }
 
 // "1.234,50 €" as a number (the demo office writes euros the German way).
@@ -530,8 +539,8 @@ Totals GrandTotal(const QString& fileName)
 // with its duration in seconds and its cost.
 Totals ListTotals(const std::function<bool(const QStringList&, const QStringList&)>& keep)
 {
-    const QList<QByteArray> lines = ReadFile(kGoldenDir + QStringLiteral("/call_export_csv.csv"))
-                                        .split('\n');
+    const QList<QByteArray> lines =
+        ReadFile(kGoldenDir + QStringLiteral("/call_export_csv.csv")).split('\n');
     static const QRegularExpression field(QStringLiteral("(\"[^\"]*\"|[^,]*)(?:,|$)"));
     const auto split = [](const QByteArray& line) {
         QStringList fields;

@@ -31,11 +31,11 @@ protected:
     static void SetUpTestSuite()
     {
         root_ = new QTemporaryDir;
-        const RunResult install = RunProgram(
-            QStringLiteral(KORVEL_CMAKE_COMMAND),
-            {QStringLiteral("--install"), QStringLiteral(KORVEL_BUILD_DIR),
-             QStringLiteral("--prefix"), Prefix()},
-            QProcessEnvironment::systemEnvironment(), kTimeoutMs);
+        const RunResult install =
+            RunProgram(QStringLiteral(KORVEL_CMAKE_COMMAND),
+                       {QStringLiteral("--install"), QStringLiteral(KORVEL_BUILD_DIR),
+                        QStringLiteral("--prefix"), Prefix()},
+                       QProcessEnvironment::systemEnvironment(), kTimeoutMs);
         installed_ = install.exitCode == 0;
         installLog_ = new QString(install.out + install.err);
     }
@@ -52,8 +52,8 @@ protected:
     static QProcessEnvironment FreshAccount(const QString& home)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"KORVEL_HOME", "KORVEL_PASSWORD", "XDG_DATA_HOME",
-                                 "XDG_CONFIG_HOME"})
+        for (const char* name :
+             {"KORVEL_HOME", "KORVEL_PASSWORD", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
@@ -135,9 +135,9 @@ TEST_F(InstalledCopy, ANewHomeNamedByKorvelHomeIsSeededToo)
     const QString home = account.filePath(QStringLiteral("office"));
     QProcessEnvironment env = FreshAccount(account.path());
     env.insert(QStringLiteral("KORVEL_HOME"), home);
-    const RunResult run = RunProgram(Prefix() + QStringLiteral("/bin/korvel-task"),
-                                     EmptyTask(calls.path(), QStringLiteral("cron")), env,
-                                     kTimeoutMs);
+    const RunResult run =
+        RunProgram(Prefix() + QStringLiteral("/bin/korvel-task"),
+                   EmptyTask(calls.path(), QStringLiteral("cron")), env, kTimeoutMs);
     ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
     EXPECT_EQ(home + QStringLiteral("/Reports/cron.csv"), run.out.trimmed());
     EXPECT_FALSE(QFile::exists(account.filePath(QStringLiteral(".local/share/korvel"))));
@@ -148,15 +148,15 @@ TEST_F(InstalledCopy, DemoHomeGetsTheInstalledTemplatesAndLanguageFiles)
 {
     QTemporaryDir account;
     const QString demo = account.filePath(QStringLiteral("demo"));
-    const RunResult run = RunProgram(
-        Prefix() + QStringLiteral("/bin/korvel-demo"),
-        {QStringLiteral("--out"), demo, QStringLiteral("--calls"), QStringLiteral("10"),
-         QStringLiteral("--months"), QStringLiteral("1")},
-        FreshAccount(account.path()), kTimeoutMs);
+    const RunResult run =
+        RunProgram(Prefix() + QStringLiteral("/bin/korvel-demo"),
+                   {QStringLiteral("--out"), demo, QStringLiteral("--calls"), QStringLiteral("10"),
+                    QStringLiteral("--months"), QStringLiteral("1")},
+                   FreshAccount(account.path()), kTimeoutMs);
     ASSERT_EQ(0, run.exitCode) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    for (const char* file : {"korvel.dat", "korvel.lna", "Reports/summary.xml",
-                             "Help/English/index.html"})
+    for (const char* file :
+         {"korvel.dat", "korvel.lna", "Reports/summary.xml", "Help/English/index.html"})
         EXPECT_TRUE(QFile::exists(demo + u'/' + QString::fromLatin1(file))) << file;
 }
 

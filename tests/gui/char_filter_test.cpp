@@ -1,8 +1,8 @@
 #include "ui/widgets/char_filter_controls.h"
 #include "ui/widgets/control_id.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -36,7 +36,8 @@ TEST(CharFilterEditTest, APasteWithOneForeignCharacterPastesNothing)
     EXPECT_EQ(QStringLiteral("00"), edit.text());
 
     // The edit's own menu pastes by the same rule.
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), edit.mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                edit.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&edit, &menuEvent);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(nullptr, menu);

@@ -8,10 +8,7 @@
 namespace korvel {
 namespace {
 
-bool Enabled(int id, const CommandSnapshot& s)
-{
-    return CommandRule(id, s).enabled;
-}
+bool Enabled(int id, const CommandSnapshot& s) { return CommandRule(id, s).enabled; }
 
 CommandSnapshot OneFileOpen()
 {
@@ -25,14 +22,14 @@ CommandSnapshot OneFileOpen()
 TEST(CommandRules, WithoutFilesOnlyTheAlwaysCommandsRun)
 {
     const CommandSnapshot s;
-    for (const int id : {kCmdOpen, kCmdExit, kCmdFilterEditor, kCmdEditQuickReport, kCmdHelpTopics,
-                         kCmdHelp, kCmdAbout, kCmdPreferences, kCmdSettings, kCmdDatabaseLocation,
-                         kCmdNewTranslation})
+    for (const int id :
+         {kCmdOpen, kCmdExit, kCmdFilterEditor, kCmdEditQuickReport, kCmdHelpTopics, kCmdHelp,
+          kCmdAbout, kCmdPreferences, kCmdSettings, kCmdDatabaseLocation, kCmdNewTranslation})
         EXPECT_TRUE(Enabled(id, s)) << id;
-    for (const int id : {kCmdSaveAs, kCmdExport, kCmdClose, kCmdReports, kCmdQuickReport,
-                         kCmdRefresh, kCmdAutoRefresh, kCmdFind, kCmdFindNext, kCmdUndoFilter,
-                         kCmdClearFilter, kCmdChangeLoginLevel, kCmdEditTranslation,
-                         kCmdApplySavedFilterFirst})
+    for (const int id :
+         {kCmdSaveAs, kCmdExport, kCmdClose, kCmdReports, kCmdQuickReport, kCmdRefresh,
+          kCmdAutoRefresh, kCmdFind, kCmdFindNext, kCmdUndoFilter, kCmdClearFilter,
+          kCmdChangeLoginLevel, kCmdEditTranslation, kCmdApplySavedFilterFirst})
         EXPECT_FALSE(Enabled(id, s)) << id;
     EXPECT_FALSE(Enabled(12345, s));
 }
@@ -46,8 +43,8 @@ TEST(CommandRules, ACommandWithoutItsDialogStaysDisabled)
     s.currentCall = true;
     s.currentHasDialedNumber = s.currentHasContact = s.currentHasProject = true;
     s.rowsSelected = true;
-    for (const int id : {kCmdReports, kCmdQuickReport, kCmdSettings, kCmdFilterEditor, kCmdExport,
-                         kCmdFind}) {
+    for (const int id :
+         {kCmdReports, kCmdQuickReport, kCmdSettings, kCmdFilterEditor, kCmdExport, kCmdFind}) {
         EXPECT_TRUE(CommandRule(id, s).enabled) << id;
         EXPECT_EQ(CommandBuilt(id), EvaluateCommand(id, s).enabled) << id;
     }

@@ -30,11 +30,12 @@ protected:
     CMainFrame& OpenCalls()
     {
         CMainFrame& f = Frame();
-        EXPECT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", {
-            MakeFileCall("0301234567", 100, 1, At(1, 9), 60),
-            MakeFileCall("5551234", 102, 1, At(2, 9), 60),
-            MakeFileCall("", 101, 1, At(3, 9), 60, 1),
-        })}));
+        EXPECT_TRUE(f.OpenFiles(
+            {CallFile("2024_03.kvl", {
+                                         MakeFileCall("0301234567", 100, 1, At(1, 9), 60),
+                                         MakeFileCall("5551234", 102, 1, At(2, 9), 60),
+                                         MakeFileCall("", 101, 1, At(3, 9), 60, 1),
+                                     })}));
         return f;
     }
 
@@ -103,8 +104,8 @@ TEST_F(GuiContextMenu, EnablingFollowsTheRowUnderTheMouse)
     EXPECT_EQ(-1, f.CurrentCall());
     for (int id = kCmdQuickFilterFirst; id <= kCmdQuickFilterLast; ++id)
         EXPECT_FALSE(MenuEnabled(f, id)) << id;
-    for (const int id : {kCmdAddEditEmployee, kCmdAddEditTrunk, kCmdAddContact, kCmdAddProject,
-                         kCmdDialNumber})
+    for (const int id :
+         {kCmdAddEditEmployee, kCmdAddEditTrunk, kCmdAddContact, kCmdAddProject, kCmdDialNumber})
         EXPECT_FALSE(MenuEnabled(f, id)) << id;
     // Hiding works on the selection, not on the row under the mouse.
     EXPECT_TRUE(MenuEnabled(f, kCmdHideSelectedRecords));
@@ -158,8 +159,9 @@ TEST_F(GuiContextMenu, HidingNeedsTheManagerLevelAndUndoBringsTheRowsBack)
     CMainFrame& f = OpenCalls();
     QItemSelectionModel* sm = test::ListViewOf(f)->selectionModel();
     auto selectFirstTwo = [&] {
-        sm->select(QItemSelection(test::ListModelOf(f)->index(0, 0), test::ListModelOf(f)->index(1, 0)),
-                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        sm->select(
+            QItemSelection(test::ListModelOf(f)->index(0, 0), test::ListModelOf(f)->index(1, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
 
     SetLevel(f, 3);
@@ -195,8 +197,8 @@ TEST_F(GuiContextMenu, LevelsDecideWhichCommandsAreAvailable)
         SetLevel(f, level);
         RightClick(f, RowPoint(f, 0));
         for (const test::LevelCase& c : test::kLevelCases) {
-            const bool enabled = c.contextMenu ? MenuEnabled(f, c.id)
-                                               : f.Commands()->Action(c.id)->isEnabled();
+            const bool enabled =
+                c.contextMenu ? MenuEnabled(f, c.id) : f.Commands()->Action(c.id)->isEnabled();
             EXPECT_EQ(level <= c.highestLevel && CommandBuilt(c.id), enabled)
                 << c.id << " as " << test::kLevelNames[level];
         }

@@ -6,10 +6,7 @@
 namespace korvel {
 namespace {
 
-bool Enabled(int id, const CommandSnapshot& s)
-{
-    return CommandRule(id, s).enabled;
-}
+bool Enabled(int id, const CommandSnapshot& s) { return CommandRule(id, s).enabled; }
 
 // A Supervisor's right click on a call with a dialed number, an account code, no contact and
 // no project, with account codes linked to projects.
@@ -39,7 +36,8 @@ TEST(ContextMenuRules, AddContactAndAddProjectNeedWhatTheRecordWouldBeMadeFrom)
         {"contact known", [](CommandSnapshot& s) { s.currentHasContact = true; }, false, true},
         {"no number", [](CommandSnapshot& s) { s.currentHasDialedNumber = false; }, false, true},
         {"project known", [](CommandSnapshot& s) { s.currentHasProject = true; }, true, false},
-        {"no account code", [](CommandSnapshot& s) { s.currentHasAccountCode = false; }, true, false},
+        {"no account code", [](CommandSnapshot& s) { s.currentHasAccountCode = false; }, true,
+         false},
         {"not linked", [](CommandSnapshot& s) { s.linkAccToProjects = false; }, true, false},
         {"Manager", [](CommandSnapshot& s) { s.level = 2; }, false, false},
         {"no call", [](CommandSnapshot& s) { s.currentCall = false; }, false, false},

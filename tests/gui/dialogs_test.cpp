@@ -105,7 +105,8 @@ TEST(AboutDialogTest, WebAndMailAreLinksPhoneAndFaxAreNot)
 {
     AboutDialog dialog;
     EXPECT_EQ(QStringLiteral("About"), dialog.windowTitle());
-    EXPECT_EQ(QStringLiteral("Korvelion"), FindControl<QLabel>(&dialog, kCtlAboutProductName)->text());
+    EXPECT_EQ(QStringLiteral("Korvelion"),
+              FindControl<QLabel>(&dialog, kCtlAboutProductName)->text());
     auto* web = FindControl<LinkLabel>(&dialog, kCtlAboutWeb);
     auto* mail = FindControl<LinkLabel>(&dialog, kCtlAboutEmail);
     auto* phone = FindControl<LinkLabel>(&dialog, kCtlAboutPhone);
@@ -139,7 +140,8 @@ TEST_F(GuiProgressTest, ABarForLongWorkAndEscapeCancels)
     EXPECT_TRUE(progress.Step(500));
     EXPECT_EQ(500, panes.BarPosition());
     // Clicks and keys meant for the window wait; Escape cancels.
-    QCoreApplication::postEvent(test::ListViewOf(f), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(test::ListViewOf(f),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_FALSE(progress.Step(1000));
     progress.End();
     EXPECT_FALSE(panes.BarShown());

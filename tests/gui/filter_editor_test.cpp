@@ -43,7 +43,12 @@ using test::At;
 using test::MakeFileCall;
 using test::ModalScript;
 
-enum { kTypePage = 0, kDatePage = 1, kLinePage = 2, kSavePage = 3 };
+enum {
+    kTypePage = 0,
+    kDatePage = 1,
+    kLinePage = 2,
+    kSavePage = 3
+};
 
 class GuiFilterEditor : public test::GuiTest {
 protected:
@@ -67,12 +72,13 @@ protected:
     // Three outgoing calls and one incoming, 1st to 4th of March 2024.
     void OpenMonth()
     {
-        ASSERT_TRUE(Frame().OpenFiles({CallFile("2024_03.kvl", {
-            MakeFileCall("5551111", 100, 1, At(1, 9), 300),
-            MakeFileCall("5552222", 102, 1, At(2, 9), 100),
-            MakeFileCall("5553333", 100, 1, At(3, 9), 200, 1),
-            MakeFileCall("5554444", 103, 1, At(4, 9), 50),
-        })}));
+        ASSERT_TRUE(Frame().OpenFiles(
+            {CallFile("2024_03.kvl", {
+                                         MakeFileCall("5551111", 100, 1, At(1, 9), 300),
+                                         MakeFileCall("5552222", 102, 1, At(2, 9), 100),
+                                         MakeFileCall("5553333", 100, 1, At(3, 9), 200, 1),
+                                         MakeFileCall("5554444", 103, 1, At(4, 9), 50),
+                                     })}));
     }
 
     std::unique_ptr<CSheetFE> Sheet(int level, int firstPage = 0)
@@ -227,8 +233,7 @@ TEST_F(GuiFilterEditor, EmployeeTurnsDepartmentAndExtensionOffAndFillsTheDepartm
                    notifier_);
     EXPECT_EQ(1, Control<QComboBox>(again.LinePage(), kCtlEmployeeField)->currentIndex());
     std::strcpy(edit.filter.employee, "Zoe");
-    CSheetFE gone(edit, Frame().Work().UserData(), Frame().Work().Prefs(), 0, kLinePage,
-                  notifier_);
+    CSheetFE gone(edit, Frame().Work().UserData(), Frame().Work().Prefs(), 0, kLinePage, notifier_);
     EXPECT_FALSE(Control<QCheckBox>(gone.LinePage(), kCtlFilterEmployeeOn)->isChecked());
     EXPECT_EQ(-1, Control<QComboBox>(gone.LinePage(), kCtlEmployeeField)->currentIndex());
 }

@@ -31,13 +31,14 @@ protected:
     CMainFrame& OpenCalls()
     {
         CMainFrame& f = Frame();
-        EXPECT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", {
-            MakeFileCall("5550000", 100, 1, At(1, 9), 60),
-            MakeFileCall("123456", 100, 1, At(2, 9), 60),
-            MakeFileCall("5551234", 100, 1, At(3, 9), 60),
-            MakeFileCall("1294", 100, 1, At(4, 9), 60),
-            MakeFileCall("7777", 100, 1, At(5, 9), 60),
-        })}));
+        EXPECT_TRUE(
+            f.OpenFiles({CallFile("2024_03.kvl", {
+                                                     MakeFileCall("5550000", 100, 1, At(1, 9), 60),
+                                                     MakeFileCall("123456", 100, 1, At(2, 9), 60),
+                                                     MakeFileCall("5551234", 100, 1, At(3, 9), 60),
+                                                     MakeFileCall("1294", 100, 1, At(4, 9), 60),
+                                                     MakeFileCall("7777", 100, 1, At(5, 9), 60),
+                                                 })}));
         return f;
     }
 
@@ -128,7 +129,8 @@ TEST_F(GuiFind, CursorStartsBehindTheFirstSelectedRowOrAtTheTop)
 
 TEST(FindDialogTest, OpensWithTheLastChoicesTranslated)
 {
-    FindDialog dialog(QStringLiteral("12"), true, true, {QStringLiteral("12"), QStringLiteral("9")});
+    FindDialog dialog(QStringLiteral("12"), true, true,
+                      {QStringLiteral("12"), QStringLiteral("9")});
     EXPECT_EQ(QStringLiteral("Find dialed number"), dialog.windowTitle());
     EXPECT_EQ(QStringLiteral("12"), dialog.Pattern());
     EXPECT_TRUE(dialog.Exact());

@@ -1,8 +1,8 @@
 #include "ui/shell/instance_link.h"
 
 #include "core/platform/home_folder.h"
-#include "gui/gui_fixture.h"
 #include "core/reports/command_line.h"
+#include "gui/gui_fixture.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -23,7 +23,8 @@ namespace {
 
 TEST(CommandLine, OnePathStaysWholeAndTaskQuotesComeBack)
 {
-    EXPECT_EQ(QStringLiteral("/a b/2024_03.kvl"), CommandLineText({QStringLiteral("/a b/2024_03.kvl")}));
+    EXPECT_EQ(QStringLiteral("/a b/2024_03.kvl"),
+              CommandLineText({QStringLiteral("/a b/2024_03.kvl")}));
     EXPECT_EQ(QStringLiteral("from=\"previous\" to=\"today\" report=\"sum\" out=\"x y\""),
               CommandLineText({QStringLiteral("from=previous"), QStringLiteral("to=today"),
                                QStringLiteral("report=sum"), QStringLiteral("out=x y")}));
@@ -107,7 +108,8 @@ TEST_F(GuiHandOver, AnOpenDialogRefusesTheHandOver)
 TEST(InstanceLockTest, OnlyTheFirstHolderRuns)
 {
     QTemporaryDir dir;
-    const QString name = QStringLiteral("korvel-lock-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString name =
+        QStringLiteral("korvel-lock-") + QUuid::createUuid().toString(QUuid::Id128);
     InstanceLock first(dir.filePath(name + QStringLiteral(".lock")));
     InstanceLock second(dir.filePath(name + QStringLiteral(".lock")));
     EXPECT_TRUE(first.TryLock());
@@ -119,7 +121,8 @@ TEST(InstanceLockTest, OnlyTheFirstHolderRuns)
 // runs its own loop) must not bring the window down when the handler finally answers.
 TEST(InstanceServerTest, ASenderThatLeavesDuringTheHandlerIsNotWrittenTo)
 {
-    const QString name = QStringLiteral("korvel-gone-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString name =
+        QStringLiteral("korvel-gone-") + QUuid::createUuid().toString(QUuid::Id128);
     std::atomic<bool> senderGone{false};
     int handled = 0;
     InstanceServer server([&](int, const QString&) {
@@ -159,11 +162,13 @@ TEST(InstanceServerTest, ASenderThatLeavesDuringTheHandlerIsNotWrittenTo)
 // A running instance that takes the message and never answers does not keep the second one.
 TEST(InstanceServerTest, TheSecondInstanceGivesUpWhenNoAnswerComes)
 {
-    const QString name = QStringLiteral("korvel-mute-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString name =
+        QStringLiteral("korvel-mute-") + QUuid::createUuid().toString(QUuid::Id128);
     auto mute = std::make_unique<QLocalServer>();
     ASSERT_TRUE(mute->listen(name));
     std::atomic<int> answer{-2};
-    std::thread sender([&] { answer = SendHandOver(name, kHandOverFromSecond, QStringLiteral("a.kvl")); });
+    std::thread sender(
+        [&] { answer = SendHandOver(name, kHandOverFromSecond, QStringLiteral("a.kvl")); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer != -2; }, kHandOverAnswerWaitMs + 5000));
     mute.reset();  // lets a sender that waits for ever go, so the test ends either way
     sender.join();

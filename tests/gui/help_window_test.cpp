@@ -88,12 +88,10 @@ TEST_F(HelpWindowTest, AContextOpensItsPageAndEverythingElseTheContents)
         int context;
         const char* page;
     } cases[] = {
-        {8240, "8240.html"},
-        {0, "index.html"},
-        {8241, "index.html"},     // a context without a page
-        {0x3000, "index.html"},   // outside the help contexts
-        {-1, "index.html"},
-        {8240, "8240.html"},
+        {8240, "8240.html"},    {0, "index.html"},
+        {8241, "index.html"},    // a context without a page
+        {0x3000, "index.html"},  // outside the help contexts
+        {-1, "index.html"},     {8240, "8240.html"},
     };
     HelpWindow* first = nullptr;
     for (const auto& c : cases) {
@@ -282,8 +280,8 @@ TEST_F(HelpWindowTest, HelpFromAModalDialogIsUsableAndOutlivesTheDialog)
 // to a Help button or to ShowHelp in its sources, so a new context without a page fails here.
 QSet<int> HelpContextsInSources()
 {
-    static const QRegularExpression request(QStringLiteral(
-        R"((?:kHelpContext\s*=|MakeHelpButton\(|ShowHelp\([^,()]*,)\s*(\d+))"));
+    static const QRegularExpression request(
+        QStringLiteral(R"((?:kHelpContext\s*=|MakeHelpButton\(|ShowHelp\([^,()]*,)\s*(\d+))"));
     QSet<int> contexts;
     for (const char* folder : {"app", "core", "ui"}) {
         QDirIterator it(QStringLiteral(KORVEL_SOURCE_DIR "/") + QLatin1String(folder),

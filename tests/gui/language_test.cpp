@@ -28,7 +28,8 @@ protected:
         ASSERT_EQ(0, BuildBaseCatalog().Save(Path("korvel.lna")));
         LanguageCatalog german;
         german.Append(MenuItemKey(kMenuMain, 1, 0), QStringLiteral("&Datei"));
-        german.Append(MenuItemKey(kMenuMain, 1, kCmdOpen), QStringLiteral("\u00d6&ffnen...\\tCtrl+O"));
+        german.Append(MenuItemKey(kMenuMain, 1, kCmdOpen),
+                      QStringLiteral("\u00d6&ffnen...\\tCtrl+O"));
         german.Append(StringKey(kStrColDate), QStringLiteral("Datum"));
         german.Append(StringKey(kCmdOpen), QStringLiteral("Anrufdateien \u00f6ffnen\n\u00d6ffnen"));
         ASSERT_EQ(0, german.Save(Path("Deutsch.lng")));
@@ -60,15 +61,16 @@ TEST_F(GuiLanguages, TheLanguagePopupSwitchesMenusColumnsAndPrompts)
     EXPECT_EQ(QStringLiteral("&Datei"), commands.TopMenu(0)->title());
     EXPECT_EQ(QStringLiteral("\u00d6&ffnen...\tCtrl+O"), commands.Action(kCmdOpen)->text());
     EXPECT_EQ(QStringLiteral("\u00d6ffnen"), commands.Action(kCmdOpen)->toolTip());
-    EXPECT_EQ(QStringLiteral("Datum"), test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("Datum"),
+              test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
     // Texts the translation lacks come from the base catalogue.
     EXPECT_EQ(QStringLiteral("&Close"), commands.Action(kCmdClose)->text());
-    EXPECT_EQ(CommandBuilt(kCmdEditTranslation),
-              commands.Action(kCmdEditTranslation)->isEnabled());
+    EXPECT_EQ(CommandBuilt(kCmdEditTranslation), commands.Action(kCmdEditTranslation)->isEnabled());
 
     commands.Action(kCmdLanguageFirst)->trigger();
     EXPECT_EQ(QStringLiteral("&File"), commands.TopMenu(0)->title());
-    EXPECT_EQ(QStringLiteral("Date"), test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("Date"),
+              test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
 }
 
 TEST_F(GuiLanguages, TheOpenHelpWindowFollowsTheLanguage)

@@ -11,17 +11,24 @@ struct LevelCase {
 };
 
 inline constexpr LevelCase kLevelCases[] = {
-    {kCmdDatabaseLocation, 0, false}, {kCmdNewTranslation, 0, false},
-    {kCmdPreferences, 1, false},      {kCmdSettings, 1, false},
-    {kCmdAddEditEmployee, 1, true},   {kCmdAddEditTrunk, 1, true},
-    {kCmdAddContact, 1, true},        {kCmdSaveAs, 2, false},
-    {kCmdExport, 2, false},           {kCmdHideSelectedRecords, 2, true},
-    {kCmdOpen, 3, false},             {kCmdFind, 3, false},
-    {kCmdReports, 3, false},          {kCmdFilterEditor, 3, false},
-    {kCmdDialNumber, 3, true},        {kCmdQuickFilterExtension, 3, true},
+    {kCmdDatabaseLocation, 0, false},
+    {kCmdNewTranslation, 0, false},
+    {kCmdPreferences, 1, false},
+    {kCmdSettings, 1, false},
+    {kCmdAddEditEmployee, 1, true},
+    {kCmdAddEditTrunk, 1, true},
+    {kCmdAddContact, 1, true},
+    {kCmdSaveAs, 2, false},
+    {kCmdExport, 2, false},
+    {kCmdHideSelectedRecords, 2, true},
+    {kCmdOpen, 3, false},
+    {kCmdFind, 3, false},
+    {kCmdReports, 3, false},
+    {kCmdFilterEditor, 3, false},
+    {kCmdDialNumber, 3, true},
+    {kCmdQuickFilterExtension, 3, true},
 };
 
-inline constexpr const char* kLevelNames[] = {"Administrator", "Supervisor", "Manager",
-                                              "Operator"};
+inline constexpr const char* kLevelNames[] = {"Administrator", "Supervisor", "Manager", "Operator"};
 
 }  // namespace korvel::test

@@ -66,7 +66,8 @@ TEST_F(GuiLogin, AWrongPasswordIsRefusedAndTheDialogComesBackWithTheTypedText)
 {
     ModalScript script;
     QString shownAgain;
-    script.Then(TypePassword(QStringLiteral("MGR"))).Then(TypePassword(QStringLiteral("mgr"), &shownAgain));
+    script.Then(TypePassword(QStringLiteral("MGR")))
+        .Then(TypePassword(QStringLiteral("mgr"), &shownAgain));
     ASSERT_TRUE(StartFrame());
     EXPECT_EQ(0u, script.Pending());
     // Case matters: "MGR" is no password.

@@ -56,10 +56,7 @@ void ClickHeader(CMainFrame& frame, int column)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-bool Enabled(CMainFrame& frame, int id)
-{
-    return frame.Commands()->Action(id)->isEnabled();
-}
+bool Enabled(CMainFrame& frame, int id) { return frame.Commands()->Action(id)->isEnabled(); }
 
 // How many colours the list's viewport shows inside the rectangle: one where nothing is drawn.
 int ViewportColours(CallsListView* view, const QRect& area)
@@ -78,15 +75,17 @@ TEST_F(GuiMainFrame, StartsWithTheDefaultLayoutWithoutAProfile)
 {
     CMainFrame& f = Frame();
     const CallsListModel& model = *test::ListModelOf(f);
-    const char* titles[] = {"Date", "Time", "Ext", "Dialed Number", "Destination", "Duration",
-                            "Cost", "Employee", "Department", "Contact", "Trunk", "Trunk group",
-                            "Acc", "CD"};
+    const char* titles[] = {
+        "Date",     "Time",       "Ext",     "Dialed Number", "Destination", "Duration", "Cost",
+        "Employee", "Department", "Contact", "Trunk",         "Trunk group", "Acc",      "CD"};
     ASSERT_EQ(14, model.columnCount());
     for (int c = 0; c < 14; ++c)
         EXPECT_EQ(QString::fromLatin1(titles[c]), model.headerData(c, Qt::Horizontal).toString());
     // The default widths (Date 64, Dialed Number 160), grown alike for a larger font.
     EXPECT_GE(test::ListViewOf(f)->columnWidth(0), 64);
-    EXPECT_NEAR(2.5, double(test::ListViewOf(f)->columnWidth(3)) / test::ListViewOf(f)->columnWidth(0), 0.05);
+    EXPECT_NEAR(2.5,
+                double(test::ListViewOf(f)->columnWidth(3)) / test::ListViewOf(f)->columnWidth(0),
+                0.05);
     // Date ascending, then Ext ascending.
     EXPECT_TRUE(ShowsArrow(model, 0, kArrowDown));
     EXPECT_TRUE(ShowsArrow(model, 2, kArrowDoubleDown));
@@ -115,7 +114,8 @@ TEST_F(GuiMainFrame, StoredLayoutIsUsedAndWrittenBack)
     profile_.WriteInt(QStringLiteral("Layout"), QStringLiteral("Maximize"), 0);
     profile_.WriteInt(QStringLiteral("List"), QStringLiteral("Columns"), 3);
     // Duration, Cost and Date shown; the other types follow, hidden.
-    const int order[kColumnTypeCount] = {5, 6, 0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    const int order[kColumnTypeCount] = {5,  6,  0,  1,  2,  3,  4,  7,  8, 9,
+                                         10, 11, 12, 13, 14, 15, 16, 17, 18};
     for (int i = 0; i < kColumnTypeCount; ++i)
         profile_.WriteInt(QStringLiteral("List"), QStringLiteral("Type%1").arg(i), order[i]);
     frame_ = std::make_unique<CMainFrame>(profile_, dir_.path(), &notifier_);
@@ -143,7 +143,8 @@ TEST_F(GuiMainFrame, ALayoutOutOfRangeFallsBackToTheDefaults)
     CMainFrame& f = Frame();
     ASSERT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", test::MakeFileCalls(5))}));
     EXPECT_EQ(14, test::ListModelOf(f)->columnCount());
-    EXPECT_EQ(QStringLiteral("Date"), test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("Date"),
+              test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
     // The first date is painted.
     CallsListView* view = test::ListViewOf(f);
     const QRect date = view->visualRect(test::ListModelOf(f)->index(0, 0)).adjusted(2, 2, -2, -2);
@@ -204,11 +205,12 @@ TEST_F(GuiMainFrame, ACorruptSecondOfThreeFilesLeavesNothingOpen)
 TEST_F(GuiMainFrame, HeaderClicksSortAndMoveTheArrows)
 {
     CMainFrame& f = Frame();
-    ASSERT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", {
-        MakeFileCall("5551111", 100, 1, At(1, 9), 300),
-        MakeFileCall("5552222", 101, 1, At(2, 9), 100),
-        MakeFileCall("5553333", 100, 1, At(3, 9), 200),
-    })}));
+    ASSERT_TRUE(
+        f.OpenFiles({CallFile("2024_03.kvl", {
+                                                 MakeFileCall("5551111", 100, 1, At(1, 9), 300),
+                                                 MakeFileCall("5552222", 101, 1, At(2, 9), 100),
+                                                 MakeFileCall("5553333", 100, 1, At(3, 9), 200),
+                                             })}));
     const CallsListModel& model = *test::ListModelOf(f);
     const int date = ColumnOfType(model, kColDate);
     const int cost = ColumnOfType(model, kColCost);
@@ -251,14 +253,16 @@ TEST_F(GuiMainFrame, RowColoursFollowDirectionTypeAndDestination)
     prefs.backOut[1] = Rgb(200, 200, 255);
     prefs.backIn = kWhite;
     f.Work().SetPreferences(prefs);
-    ASSERT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", {
-        MakeFileCall("5551234", 100, 1, At(1, 9), 60),          // local
-        MakeFileCall("0301234567", 100, 1, At(2, 9), 60),       // long distance, Berlin
-        MakeFileCall("00491234567", 100, 1, At(3, 9), 60),      // international, Germany
-        MakeFileCall("0991234", 100, 1, At(4, 9), 60),          // user type 2, Userland
-        MakeFileCall("0777123456", 100, 1, At(5, 9), 60),       // long distance, unknown
-        MakeFileCall("0301234567", 100, 1, At(6, 9), 60, 1),    // incoming
-    })}));
+    ASSERT_TRUE(f.OpenFiles(
+        {CallFile("2024_03.kvl",
+                  {
+                      MakeFileCall("5551234", 100, 1, At(1, 9), 60),      // local
+                      MakeFileCall("0301234567", 100, 1, At(2, 9), 60),   // long distance, Berlin
+                      MakeFileCall("00491234567", 100, 1, At(3, 9), 60),  // international, Germany
+                      MakeFileCall("0991234", 100, 1, At(4, 9), 60),      // user type 2, Userland
+                      MakeFileCall("0777123456", 100, 1, At(5, 9), 60),   // long distance, unknown
+                      MakeFileCall("0301234567", 100, 1, At(6, 9), 60, 1),  // incoming
+                  })}));
     const CallsListModel& model = *test::ListModelOf(f);
     ASSERT_EQ(6, model.rowCount());
     const int expected[] = {1, 2, 3, 4, 6, 5};
@@ -269,7 +273,8 @@ TEST_F(GuiMainFrame, RowColoursFollowDirectionTypeAndDestination)
         // White leaves the list's own background.
         EXPECT_EQ(r == 1, back.isValid()) << "row " << r;
     }
-    EXPECT_EQ(QColor(200, 200, 255), model.index(1, 3).data(Qt::BackgroundRole).value<QBrush>().color());
+    EXPECT_EQ(QColor(200, 200, 255),
+              model.index(1, 3).data(Qt::BackgroundRole).value<QBrush>().color());
 }
 
 TEST_F(GuiMainFrame, DelimiterLinesSeparateGroupsOfThePrimaryKey)
@@ -279,13 +284,14 @@ TEST_F(GuiMainFrame, DelimiterLinesSeparateGroupsOfThePrimaryKey)
     prefs.delimiterColor = Rgb(255, 0, 0);
     prefs.colorOut[0] = Rgb(0, 0, 0);
     f.Work().SetPreferences(prefs);
-    ASSERT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", {
-        MakeFileCall("5551111", 100, 1, At(1, 9), 110),
-        MakeFileCall("5552222", 100, 1, At(2, 9), 10),
-        MakeFileCall("5553333", 100, 1, At(3, 9), 300),
-        MakeFileCall("5554444", 100, 1, At(4, 9), 20),
-        MakeFileCall("5555555", 100, 1, At(5, 9), 100),
-    })}));
+    ASSERT_TRUE(
+        f.OpenFiles({CallFile("2024_03.kvl", {
+                                                 MakeFileCall("5551111", 100, 1, At(1, 9), 110),
+                                                 MakeFileCall("5552222", 100, 1, At(2, 9), 10),
+                                                 MakeFileCall("5553333", 100, 1, At(3, 9), 300),
+                                                 MakeFileCall("5554444", 100, 1, At(4, 9), 20),
+                                                 MakeFileCall("5555555", 100, 1, At(5, 9), 100),
+                                             })}));
     SortKeys keys;
     keys.primary = {kColDuration, false};
     keys.secondary = {kColDate, false};
@@ -333,7 +339,8 @@ TEST_F(GuiMainFrame, StatusPanesShowTotalsAndTheSelection)
     EXPECT_EQ(QStringLiteral("2:19:00 (0:00:33)"), panes.PaneText(kStrPaneDuration));
     EXPECT_TRUE(panes.PaneText(kStrPaneCost).endsWith(u')'));
 
-    sm->select(test::ListModelOf(f)->index(5, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    sm->select(test::ListModelOf(f)->index(5, 0),
+               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QCoreApplication::processEvents();
     EXPECT_EQ(QStringLiteral("120 calls"), panes.PaneText(kStrPaneCallCount));
 }
@@ -351,11 +358,13 @@ TEST_F(GuiMainFrame, AutoRefreshAppendsNewCallsWithoutScrolling)
     QScrollBar* bar = test::ListViewOf(f)->verticalScrollBar();
     bar->setValue(50);
     const int scrolled = bar->value();
-    ASSERT_TRUE(test::WriteCallFile(path, {
-        MakeFileCall("5551234", 100, 1, At(28, 23, 57), 60),
-        MakeFileCall("5551235", 100, 1, At(28, 23, 58), 60),
-        MakeFileCall("5551236", 100, 1, At(28, 23, 59), 60),
-    }, true));
+    ASSERT_TRUE(test::WriteCallFile(path,
+                                    {
+                                        MakeFileCall("5551234", 100, 1, At(28, 23, 57), 60),
+                                        MakeFileCall("5551235", 100, 1, At(28, 23, 58), 60),
+                                        MakeFileCall("5551236", 100, 1, At(28, 23, 59), 60),
+                                    },
+                                    true));
     timer->setInterval(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return test::ListModelOf(f)->rowCount() == 203; }, 3000));
     EXPECT_EQ(scrolled, bar->value());
@@ -447,7 +456,10 @@ TEST_F(GuiMainFrame, TheFilterDropDownStaysShutWithoutSavedFilters)
 // The export's dialogs answered in code: the options as given, this file.
 class ScriptedDialogs final : public TextTableDialogs {
 public:
-    ScriptedDialogs(QString file, bool selectedOnly) : file_(std::move(file)), selectedOnly_(selectedOnly) {}
+    ScriptedDialogs(QString file, bool selectedOnly)
+        : file_(std::move(file))
+        , selectedOnly_(selectedOnly)
+    {}
     QString ChooseImportFile(const QString&, const QString&) override { return QString(); }
     bool EditOptions(bool, const QStringList& names, TextTableOptions& options) override
     {
@@ -513,8 +525,9 @@ TEST_F(GuiMainFrame, MenusAndToolbarCarryTheCommands)
     std::vector<int> toolbar;
     for (QAction* a : commands.ToolBar()->actions())
         toolbar.push_back(a->isSeparator() ? 0 : a->property("commandId").toInt());
-    const std::vector<int> expected = {57601, 57602, 0, 10109, 10110, 0, 10104, 10106, 10105, 0,
-                                       10112, 11102, 0, 10107, 10108, 0, 10101, 0, 57666, 57664};
+    const std::vector<int> expected = {57601, 57602, 0,     10109, 10110, 0,    10104,
+                                       10106, 10105, 0,     10112, 11102, 0,    10107,
+                                       10108, 0,     10101, 0,     57666, 57664};
     EXPECT_EQ(expected, toolbar);
 
     // Accelerators go through the enabling rules: Ctrl+L does nothing without calls.

@@ -183,7 +183,8 @@ TEST(PagePFColorTest, TheDelimiterColourFollowsItsSwitch)
     Preferences out = prefs;
     page.Store(out);
     EXPECT_EQ(prefs.delimiterColor, out.delimiterColor);
-    EXPECT_EQ(QStringLiteral("User defined 2"), FindControl<QLineEdit>(&page, kCtlUserType2)->text());
+    EXPECT_EQ(QStringLiteral("User defined 2"),
+              FindControl<QLineEdit>(&page, kCtlUserType2)->text());
 }
 
 // --- The sheet from the main window ----------------------------------------------------------
@@ -193,11 +194,12 @@ protected:
     CMainFrame& OpenCalls()
     {
         CMainFrame& f = Frame();
-        EXPECT_TRUE(f.OpenFiles({CallFile("2024_03.kvl", {
-            MakeFileCall("0301234567", 100, 1, At(1, 9), 60),
-            MakeFileCall("5551234", 101, 1, At(2, 9), 60),
-            MakeFileCall("0991234", 100, 1, At(3, 9), 60),
-        })}));
+        EXPECT_TRUE(f.OpenFiles(
+            {CallFile("2024_03.kvl", {
+                                         MakeFileCall("0301234567", 100, 1, At(1, 9), 60),
+                                         MakeFileCall("5551234", 101, 1, At(2, 9), 60),
+                                         MakeFileCall("0991234", 100, 1, At(3, 9), 60),
+                                     })}));
         return f;
     }
     const QString prefs_ = QStringLiteral("Prefs");
@@ -248,7 +250,8 @@ TEST_F(GuiPreferences, OkRebuildsColumnsRatesAgainAndKeepsTheFocusedCall)
         available->setCurrentItem(available->topLevelItem(1));
         Q_EMIT available->itemDoubleClicked(available->topLevelItem(1), 0);
         sheet->ColorPage()->Button(kCtlColorOutFirst + 1)->SetColor(Rgb(9, 8, 7));
-        FindControl<QLineEdit>(sheet->ColorPage(), kCtlUserType2)->setText(QStringLiteral("Mobile"));
+        FindControl<QLineEdit>(sheet->ColorPage(), kCtlUserType2)
+            ->setText(QStringLiteral("Mobile"));
         FindControl<QCheckBox>(sheet->ViewPage(), kCtlDashTollPrefix)->setChecked(false);
         FindControl<QPlainTextEdit>(sheet->ReportPage(), kCtlAddress)
             ->setPlainText(QStringLiteral("Main St 1\nSpringfield"));
@@ -267,11 +270,13 @@ TEST_F(GuiPreferences, OkRebuildsColumnsRatesAgainAndKeepsTheFocusedCall)
     EXPECT_EQ(QStringLiteral("030-1234567"), model.index(0, 2).data().toString());
     EXPECT_EQ(QColor(9, 8, 7), model.index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color());
     ASSERT_GE(test::ListViewOf(f)->FocusedRow(), 0);
-    EXPECT_EQ(focusedCall, f.Work().Store().visible[static_cast<uint32_t>(test::ListViewOf(f)->FocusedRow())]);
+    EXPECT_EQ(focusedCall,
+              f.Work().Store().visible[static_cast<uint32_t>(test::ListViewOf(f)->FocusedRow())]);
 
     // The profile: only the renamed user type, the address on one line, the last page.
     EXPECT_EQ(QString(), profile_.GetString(prefs_, QStringLiteral("UserCallType0")));
-    EXPECT_EQ(QStringLiteral("Mobile"), profile_.GetString(prefs_, QStringLiteral("UserCallType1")));
+    EXPECT_EQ(QStringLiteral("Mobile"),
+              profile_.GetString(prefs_, QStringLiteral("UserCallType1")));
     EXPECT_EQ(QStringLiteral("Main St 1\\nSpringfield"),
               profile_.GetString(prefs_, QStringLiteral("CustomText1")));
     EXPECT_EQ(QStringLiteral("Main St 1\r\nSpringfield"), f.Work().Reports().text[1]);

@@ -49,11 +49,11 @@ inline std::vector<CallFileRecord> MakeFileCalls(uint32_t n, uint32_t firstDurat
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t minute = i % (24 * 60);
         const auto day = static_cast<uint8_t>(1 + (i / (24 * 60)) % 28);
-        calls.push_back(MakeFileCall("0123456", 100 + i % 50, 1 + i % 8,
-                                     PackedDateTime{PackedDate{2024, 3, day},
-                                                    static_cast<uint8_t>(minute / 60),
-                                                    static_cast<uint8_t>(minute % 60)},
-                                     firstDuration + i, static_cast<uint8_t>(i % 3 == 0)));
+        calls.push_back(
+            MakeFileCall("0123456", 100 + i % 50, 1 + i % 8,
+                         PackedDateTime{PackedDate{2024, 3, day}, static_cast<uint8_t>(minute / 60),
+                                        static_cast<uint8_t>(minute % 60)},
+                         firstDuration + i, static_cast<uint8_t>(i % 3 == 0)));
     }
     return calls;
 }

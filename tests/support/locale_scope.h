@@ -6,7 +6,11 @@ namespace korvel::test {
 
 class LocaleScope {
 public:
-    explicit LocaleScope(const QLocale& locale) : saved_(QLocale()) { QLocale::setDefault(locale); }
+    explicit LocaleScope(const QLocale& locale)
+        : saved_(QLocale())
+    {
+        QLocale::setDefault(locale);
+    }
     ~LocaleScope() { QLocale::setDefault(saved_); }
     LocaleScope(const LocaleScope&) = delete;
     LocaleScope& operator=(const LocaleScope&) = delete;

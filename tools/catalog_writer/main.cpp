@@ -22,10 +22,9 @@ void PrintLines(const QStringList& lines)
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: korvel-catalog-writer base OUT.lna\n"
-                 "       korvel-catalog-writer compile BASE.lna SOURCE.txt OUT.lng\n"
-                 "       korvel-catalog-writer source BASE.lna [TRANSLATION.lng] [TAG]\n");
+    std::fprintf(stderr, "usage: korvel-catalog-writer base OUT.lna\n"
+                         "       korvel-catalog-writer compile BASE.lna SOURCE.txt OUT.lng\n"
+                         "       korvel-catalog-writer source BASE.lna [TRANSLATION.lng] [TAG]\n");
     return 2;
 }
 
@@ -90,8 +89,8 @@ int WriteSource(const QStringList& args)
         return 1;
     const QString tag = args.size() > 2 ? args[2] : QStringLiteral("tr");
     const QByteArray text = FormatTranslationSource(base, translation, tag);
-    return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout)
-                   == static_cast<std::size_t>(text.size())
+    return std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) ==
+                   static_cast<std::size_t>(text.size())
                ? 0
                : 1;
 }

@@ -24,7 +24,12 @@ struct DemoPartyName {
 
 // Which calls the exchange routes over a trunk group; each carrier serves one route.
 enum DemoRoute {
-    kRouteMain, kRouteCity, kRouteInternational, kRouteMobile, kRouteSpare, kRouteCount
+    kRouteMain,
+    kRouteCity,
+    kRouteInternational,
+    kRouteMobile,
+    kRouteSpare,
+    kRouteCount
 };
 
 struct DemoCallPlan {
@@ -37,7 +42,7 @@ struct DemoCallPlan {
     std::vector<DemoDigits> contactNumbers;
     std::vector<DemoPartyName> contactParty;  // per contact: its name as the network sends it
     std::vector<DemoAccount> projectCodes;
-    std::vector<DemoPartyName> partyNames;    // callers the network names
+    std::vector<DemoPartyName> partyNames;  // callers the network names
 
     std::vector<DemoDigits> areaCodes;  // national, without the trunk prefix
     DemoWeights areaWeights;

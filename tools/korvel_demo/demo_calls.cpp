@@ -13,10 +13,9 @@ namespace {
 
 // Calls per minute in each hour of the day, as relative weights: office hours with a lunch
 // dip on working days, a little daytime traffic on Saturdays, less on Sundays and holidays.
-constexpr uint32_t kWorkdayHours[24] = {1,   1,   1,   1,   1,   2,   8,   40,
-                                        160, 260, 280, 250, 150, 190, 250, 230,
-                                        180, 90,  45,  25,  15,  8,   4,   2};
-constexpr uint32_t kSaturdayHours[24] = {0, 0,  0,  0,  0,  0, 1, 2, 6, 10, 12, 12,
+constexpr uint32_t kWorkdayHours[24] = {1,   1,   1,   1,   1,   2,  8,  40, 160, 260, 280, 250,
+                                        150, 190, 250, 230, 180, 90, 45, 25, 15,  8,   4,   2};
+constexpr uint32_t kSaturdayHours[24] = {0,  0, 0, 0, 0, 0, 1, 2, 6, 10, 12, 12,
                                          10, 8, 6, 5, 4, 3, 2, 2, 1, 1,  0,  0};
 constexpr uint32_t kRestDayHours[24] = {0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 5, 5,
                                         4, 4, 3, 3, 2, 2, 1, 1, 1, 0, 0, 0};
@@ -50,13 +49,13 @@ uint64_t MulDiv(uint64_t a, uint64_t b, uint64_t c)
 struct DurationRange {
     uint32_t from, to, weight;
 };
-constexpr DurationRange kGeneral[] = {{5, 30, 15},     {30, 60, 18},    {60, 120, 22},
-                                      {120, 300, 22},  {300, 600, 13},  {600, 1200, 7},
+constexpr DurationRange kGeneral[] = {{5, 30, 15},    {30, 60, 18},   {60, 120, 22},
+                                      {120, 300, 22}, {300, 600, 13}, {600, 1200, 7},
                                       {1200, 3600, 3}};
-constexpr DurationRange kMobileCall[] = {{5, 30, 22},   {30, 60, 25},   {60, 120, 25},
-                                         {120, 300, 18}, {300, 600, 7},  {600, 1800, 3}};
-constexpr DurationRange kAbroad[] = {{10, 60, 10},    {60, 180, 25},   {180, 600, 35},
-                                     {600, 1800, 22}, {1800, 5400, 8}};
+constexpr DurationRange kMobileCall[] = {{5, 30, 22},    {30, 60, 25},  {60, 120, 25},
+                                         {120, 300, 18}, {300, 600, 7}, {600, 1800, 3}};
+constexpr DurationRange kAbroad[] = {
+    {10, 60, 10}, {60, 180, 25}, {180, 600, 35}, {600, 1800, 22}, {1800, 5400, 8}};
 constexpr DurationRange kHotline[] = {{30, 120, 30}, {120, 600, 50}, {600, 1800, 20}};
 constexpr DurationRange kPremiumCall[] = {{20, 120, 60}, {120, 600, 40}};
 
@@ -80,16 +79,16 @@ constexpr uint32_t kOutgoingWeights[] = {22, 22, 20, 18, 8, 3, 1, 2, 2, 2};
 
 // Per category, the share of each route: main, city, international, mobile, spare.
 constexpr uint32_t kRouteWeights[][kRouteCount] = {
-    {75, 20, 0, 5, 5},    // incoming
-    {60, 30, 0, 0, 10},   // contact
-    {60, 30, 0, 0, 10},   // local
-    {60, 30, 0, 0, 10},   // national
-    {20, 10, 0, 70, 0},   // mobile
-    {40, 30, 30, 0, 0},   // international
-    {60, 30, 0, 0, 10},   // free phone
-    {60, 30, 0, 0, 10},   // premium
-    {60, 30, 0, 0, 10},   // service
-    {100, 0, 0, 0, 0},    // carrier selection: only the main carrier offers it
+    {75, 20, 0, 5, 5},   // incoming
+    {60, 30, 0, 0, 10},  // contact
+    {60, 30, 0, 0, 10},  // local
+    {60, 30, 0, 0, 10},  // national
+    {20, 10, 0, 70, 0},  // mobile
+    {40, 30, 30, 0, 0},  // international
+    {60, 30, 0, 0, 10},  // free phone
+    {60, 30, 0, 0, 10},  // premium
+    {60, 30, 0, 0, 10},  // service
+    {100, 0, 0, 0, 0},   // carrier selection: only the main carrier offers it
     {100, 0, 0, 0, 0},
 };
 
@@ -117,7 +116,9 @@ std::vector<DemoMonth> PlanDemoMonths(const DemoCallPlan& plan, int endYear, int
 }
 
 DemoMonthCalls::DemoMonthCalls(const DemoCallPlan& plan, uint64_t seed, const DemoMonth& month)
-    : plan_(plan), seed_(seed), month_(month)
+    : plan_(plan)
+    , seed_(seed)
+    , month_(month)
 {
     const int days = QDate(month.year, month.month, 1).daysInMonth();
     cumulative_.reserve(static_cast<std::size_t>(days) * 1440);
@@ -248,12 +249,15 @@ void DemoMonthCalls::GenerateCall(DemoRandom& random, uint64_t index, CallRecord
                           random, number);
         break;
     default: {
-        static constexpr DemoNumberKind kKinds[] = {
-            DemoNumberKind::Local,         DemoNumberKind::National,
-            DemoNumberKind::Mobile,        DemoNumberKind::International,
-            DemoNumberKind::FreePhone,     DemoNumberKind::Premium,
-            DemoNumberKind::Service,       DemoNumberKind::SelectNational,
-            DemoNumberKind::SelectInternational};
+        static constexpr DemoNumberKind kKinds[] = {DemoNumberKind::Local,
+                                                    DemoNumberKind::National,
+                                                    DemoNumberKind::Mobile,
+                                                    DemoNumberKind::International,
+                                                    DemoNumberKind::FreePhone,
+                                                    DemoNumberKind::Premium,
+                                                    DemoNumberKind::Service,
+                                                    DemoNumberKind::SelectNational,
+                                                    DemoNumberKind::SelectInternational};
         MakeDemoNumber(kKinds[category - kDialLocal], plan_, random, number);
         break;
     }
@@ -295,15 +299,11 @@ void DemoMonthCalls::GenerateCall(DemoRandom& random, uint64_t index, CallRecord
         call.duration = static_cast<int32_t>(DrawDuration(kAbroad, random));
         break;
     case kDialFreePhone:
-    case kDialService:
-        call.duration = static_cast<int32_t>(DrawDuration(kHotline, random));
-        break;
+    case kDialService: call.duration = static_cast<int32_t>(DrawDuration(kHotline, random)); break;
     case kDialPremium:
         call.duration = static_cast<int32_t>(DrawDuration(kPremiumCall, random));
         break;
-    default:
-        call.duration = static_cast<int32_t>(DrawDuration(kGeneral, random));
-        break;
+    default: call.duration = static_cast<int32_t>(DrawDuration(kGeneral, random)); break;
     }
 
     if (!incoming) {

@@ -37,9 +37,18 @@ public:
 
 private:
     enum Category {
-        kDialIn, kDialContact, kDialLocal, kDialNational, kDialMobile, kDialInternational,
-        kDialFreePhone, kDialPremium, kDialService, kDialSelectNational,
-        kDialSelectInternational, kCategoryCount
+        kDialIn,
+        kDialContact,
+        kDialLocal,
+        kDialNational,
+        kDialMobile,
+        kDialInternational,
+        kDialFreePhone,
+        kDialPremium,
+        kDialService,
+        kDialSelectNational,
+        kDialSelectInternational,
+        kCategoryCount
     };
 
     void GenerateCall(DemoRandom& random, uint64_t index, CallRecord& call) const;

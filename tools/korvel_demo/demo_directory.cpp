@@ -14,7 +14,7 @@ namespace {
 // Employees per department, in the order of DemoDepartments().
 constexpr int kSmallDepartments[] = {4, 12, 6, 6, 4, 8, 14, 6};
 constexpr int kLargeDepartments[] = {12, 60, 25, 20, 10, 30, 70, 25, 20, 8,
-                                     30, 60, 20, 10, 40, 10, 15, 5, 25, 5};
+                                     30, 60, 20, 10, 40, 10, 15, 5,  25, 5};
 // How much a department's people telephone, by department (others: 2).
 constexpr uint32_t kActivity[] = {2, 5, 3, 2, 1, 2, 6, 3};
 
@@ -25,9 +25,9 @@ struct TrunkGroup {
 };
 constexpr TrunkGroup kSmallTrunks[] = {
     {"Main lines", 0, 8}, {"City lines", 1, 4}, {"GSM gateway", 3, 4}};
-constexpr TrunkGroup kLargeTrunks[] = {
-    {"Main lines", 0, 8},    {"City lines", 1, 8},   {"International", 2, 8},
-    {"GSM gateway", 3, 8},   {"Backup lines", 4, 8}, {"Branch office", 5, 8}};
+constexpr TrunkGroup kLargeTrunks[] = {{"Main lines", 0, 8},    {"City lines", 1, 8},
+                                       {"International", 2, 8}, {"GSM gateway", 3, 8},
+                                       {"Backup lines", 4, 8},  {"Branch office", 5, 8}};
 
 constexpr int kPartyNames = 120;
 
@@ -48,7 +48,10 @@ DemoPartyName PartyNameOf(const QString& text)
 
 class DirectoryBuilder {
 public:
-    explicit DirectoryBuilder(DemoBuild& build) : b_(build), r_(build.random) {}
+    explicit DirectoryBuilder(DemoBuild& build)
+        : b_(build)
+        , r_(build.random)
+    {}
 
     void Run()
     {
@@ -65,8 +68,8 @@ private:
     std::string UniquePersonName()
     {
         for (;;) {
-            std::string name = std::string(PickWord(DemoFirstNames(), r_)) + " " +
-                               PickWord(DemoSurnames(), r_);
+            std::string name =
+                std::string(PickWord(DemoFirstNames(), r_)) + " " + PickWord(DemoSurnames(), r_);
             if (people_.insert(name).second)
                 return name;
         }
@@ -113,9 +116,9 @@ private:
 
     void BuildTrunks()
     {
-        const std::span<const TrunkGroup> groups =
-            Large() ? std::span<const TrunkGroup>(kLargeTrunks)
-                    : std::span<const TrunkGroup>(kSmallTrunks);
+        const std::span<const TrunkGroup> groups = Large()
+                                                       ? std::span<const TrunkGroup>(kLargeTrunks)
+                                                       : std::span<const TrunkGroup>(kSmallTrunks);
         uint32_t number = 1;
         for (const TrunkGroup& g : groups) {
             for (int i = 0; i < g.trunks; ++i, ++number) {
@@ -226,9 +229,6 @@ private:
 
 }  // namespace
 
-void BuildDemoDirectory(DemoBuild& build)
-{
-    DirectoryBuilder(build).Run();
-}
+void BuildDemoDirectory(DemoBuild& build) { DirectoryBuilder(build).Run(); }
 
 }  // namespace korvel

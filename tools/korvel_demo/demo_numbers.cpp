@@ -11,7 +11,11 @@ constexpr const char* kMobileBlocks[] = {"51", "52", "57", "59", "60", "62", "63
 
 class Writer {
 public:
-    explicit Writer(char (&out)[32]) : out_(out) { out_[0] = 0; }
+    explicit Writer(char (&out)[32])
+        : out_(out)
+    {
+        out_[0] = 0;
+    }
 
     void Text(const char* text)
     {
@@ -71,12 +75,8 @@ int MakeDemoNumber(DemoNumberKind kind, const DemoCallPlan& plan, DemoRandom& ra
 {
     Writer w(out);
     switch (kind) {
-    case DemoNumberKind::Local:
-        Local(random, w);
-        break;
-    case DemoNumberKind::National:
-        National(plan, random, w);
-        break;
+    case DemoNumberKind::Local: Local(random, w); break;
+    case DemoNumberKind::National: National(plan, random, w); break;
     case DemoNumberKind::Mobile: {
         const std::size_t block = random.Below(std::size(kMobileBlocks));
         w.Text("01");
@@ -84,9 +84,7 @@ int MakeDemoNumber(DemoNumberKind kind, const DemoCallPlan& plan, DemoRandom& ra
         w.Digits(random, kMobileBlocks[block][0] == '5' && random.Chance(500) ? 8 : 7);
         break;
     }
-    case DemoNumberKind::International:
-        International(plan, random, w);
-        break;
+    case DemoNumberKind::International: International(plan, random, w); break;
     case DemoNumberKind::FreePhone:
         w.Text("0800");
         w.Digits(random, 7, '1');

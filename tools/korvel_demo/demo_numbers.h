@@ -6,14 +6,14 @@
 namespace korvel {
 
 enum class DemoNumberKind {
-    Local,            // subscriber number of the office's own area
-    National,         // 0, area code, subscriber
-    Mobile,           // 015x, 016x, 017x
-    International,    // 00, country code, subscriber
-    FreePhone,        // 0800
-    Premium,          // 0900
-    Service,          // 0180
-    SelectNational,   // carrier selection code, then a national number
+    Local,           // subscriber number of the office's own area
+    National,        // 0, area code, subscriber
+    Mobile,          // 015x, 016x, 017x
+    International,   // 00, country code, subscriber
+    FreePhone,       // 0800
+    Premium,         // 0900
+    Service,         // 0180
+    SelectNational,  // carrier selection code, then a national number
     SelectInternational,
 };
 

@@ -34,8 +34,7 @@ bool ParseMonth(const QString& text, int& year, int& month)
 
 }  // namespace
 
-DemoOptionsResult ParseDemoOptions(const QStringList& arguments, int currentYear,
-                                   int currentMonth)
+DemoOptionsResult ParseDemoOptions(const QStringList& arguments, int currentYear, int currentMonth)
 {
     DemoOptionsResult result;
     DemoOptions& o = result.options;
@@ -64,8 +63,8 @@ DemoOptionsResult ParseDemoOptions(const QStringList& arguments, int currentYear
             return result;
         }
         static const QStringList withValue = {
-            QStringLiteral("--out"),     QStringLiteral("--calls"),   QStringLiteral("--months"),
-            QStringLiteral("--seed"),    QStringLiteral("--profile"), QStringLiteral("--end")};
+            QStringLiteral("--out"),  QStringLiteral("--calls"),   QStringLiteral("--months"),
+            QStringLiteral("--seed"), QStringLiteral("--profile"), QStringLiteral("--end")};
         if (!withValue.contains(name))
             return fail(QStringLiteral("unknown option: %1").arg(arguments[i]));
         if (!hasValue) {

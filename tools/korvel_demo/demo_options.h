@@ -7,7 +7,10 @@
 
 namespace korvel {
 
-enum class DemoProfile { Small, Large };
+enum class DemoProfile {
+    Small,
+    Large
+};
 
 struct DemoOptions {
     QString outDir;
@@ -30,8 +33,7 @@ struct DemoOptionsResult {
 };
 
 // arguments without the program name. Checks every value; the months must lie in 1980..2099.
-DemoOptionsResult ParseDemoOptions(const QStringList& arguments, int currentYear,
-                                   int currentMonth);
+DemoOptionsResult ParseDemoOptions(const QStringList& arguments, int currentYear, int currentMonth);
 
 QString DemoUsageText();
 

@@ -11,8 +11,8 @@ namespace korvel {
 namespace {
 
 // User-defined call types of the plan: 3 Mobile, 4 Free, 5 Premium, 6 Service.
-constexpr int32_t kTypeLocal = 0, kTypeLongDistance = 1, kTypeInternational = 2,
-                  kTypeMobile = 3, kTypeFree = 4, kTypePremium = 5, kTypeService = 6;
+constexpr int32_t kTypeLocal = 0, kTypeLongDistance = 1, kTypeInternational = 2, kTypeMobile = 3,
+                  kTypeFree = 4, kTypePremium = 5, kTypeService = 6;
 
 constexpr char kCarrierSelectCode[] = "01070";
 constexpr int kInternationalCarrier = 2;
@@ -41,6 +41,8 @@ struct Tariff {
     bool carrierSelect;    // offers the selection code of the international carrier
 };
 
+// One carrier a row.
+// clang-format off
 constexpr Tariff kTariffs[kCarrierCount] = {
     {"Rhein-Main Telekom", kRouteMain, {0.029, 0.015, 0.015}, 60, {0.039, 0.019, 0.015}, 60,
      {0.199, 0.149, 0.129}, 60, 0.49, 1.99, 0.14, {0.069, 0.099, 0.29, 0.79, 2.49}, 0.8, 0.7,
@@ -61,6 +63,7 @@ constexpr Tariff kTariffs[kCarrierCount] = {
      {0.209, 0.159, 0.139}, 60, 0.49, 1.99, 0.14, {0.072, 0.104, 0.30, 0.83, 2.61}, 0.8, 0.7,
      60, 0, 0.05, false, 5, 100, false, false},
 };
+// clang-format on
 
 struct CityDestination {
     const char* code;
@@ -86,7 +89,14 @@ constexpr CityDestination kForeignCities[] = {
     {"1312", "USA / Canada", "Chicago", kZoneEurope},
 };
 
-enum class DestinationKind { Country, National, Mobile, FreePhone, Premium, Service };
+enum class DestinationKind {
+    Country,
+    National,
+    Mobile,
+    FreePhone,
+    Premium,
+    Service
+};
 
 UDRateBlock EmptyBlock()
 {
@@ -137,15 +147,9 @@ UDRateBlock DestinationRate(const Tariff& t, DestinationKind kind, int zone)
         }
         break;
     }
-    case DestinationKind::National:
-        b = WeekRate(t.national, t.nationalRound);
-        break;
-    case DestinationKind::Mobile:
-        b = WeekRate(t.mobile, t.mobileRound);
-        break;
-    case DestinationKind::FreePhone:
-        b = EmptyBlock();
-        break;
+    case DestinationKind::National: b = WeekRate(t.national, t.nationalRound); break;
+    case DestinationKind::Mobile: b = WeekRate(t.mobile, t.mobileRound); break;
+    case DestinationKind::FreePhone: b = EmptyBlock(); break;
     case DestinationKind::Premium: {
         const double amounts[3] = {t.premiumRate, t.premiumRate, t.premiumRate};
         b = WeekRate(amounts, 60);
@@ -166,7 +170,9 @@ UDRateBlock DestinationRate(const Tariff& t, DestinationKind kind, int zone)
 
 class RatesBuilder {
 public:
-    explicit RatesBuilder(DemoBuild& build) : b_(build) {}
+    explicit RatesBuilder(DemoBuild& build)
+        : b_(build)
+    {}
 
     void Run()
     {
@@ -210,8 +216,8 @@ private:
         const int fixed = static_cast<int>(DemoCountries().size() + std::size(kForeignCities) +
                                            DemoHomeAreas().size()) +
                           kSpecialCount;
-        for (int area = 33000; area <= 99999 && fixed + static_cast<int>(synthetic_.size()) <
-                                                    b_.sizes.destinations;
+        for (int area = 33000;
+             area <= 99999 && fixed + static_cast<int>(synthetic_.size()) < b_.sizes.destinations;
              ++area) {
             const std::string code = std::to_string(area);
             bool clash = false;
@@ -230,8 +236,8 @@ private:
         SetDemoText(d.country, country);
         SetDemoText(d.city, city);
         for (int c = 0; c < kCarrierCount; ++c)
-            d.rate[c] = c < b_.sizes.carriers ? DestinationRate(kTariffs[c], kind, zone)
-                                              : EmptyBlock();
+            d.rate[c] =
+                c < b_.sizes.carriers ? DestinationRate(kTariffs[c], kind, zone) : EmptyBlock();
         b_.ud.destinations.push_back(d);
     }
 
@@ -243,8 +249,7 @@ private:
         for (const DemoCountry& c : DemoCountries()) {
             const bool isHome = home == c.code;
             AddDestination(c.code, c.name, "",
-                           isHome ? DestinationKind::National : DestinationKind::Country,
-                           c.zone);
+                           isHome ? DestinationKind::National : DestinationKind::Country, c.zone);
         }
         for (const CityDestination& c : kForeignCities)
             AddDestination(c.code, c.country, c.city, DestinationKind::Country, c.zone);
@@ -288,10 +293,9 @@ private:
     {
         const Tariff& t = kTariffs[c];
         const std::string home = kHomeCountryCode;
-        const int32_t abroad =
-            t.routesAbroadVia && b_.sizes.carriers > kInternationalCarrier
-                ? kInternationalCarrier + 1
-                : 0;
+        const int32_t abroad = t.routesAbroadVia && b_.sizes.carriers > kInternationalCarrier
+                                   ? kInternationalCarrier + 1
+                                   : 0;
         AddPrefix(c, "00", kTypeInternational, "", abroad);
         AddPrefix(c, "0", kTypeLongDistance, home);
         AddPrefix(c, std::string("0") + kHomeAreaCode, kTypeLocal, "");
@@ -369,10 +373,7 @@ private:
 
 }  // namespace
 
-void BuildDemoRates(DemoBuild& build)
-{
-    RatesBuilder(build).Run();
-}
+void BuildDemoRates(DemoBuild& build) { RatesBuilder(build).Run(); }
 
 DemoRoute DemoRouteOfCarrier(int carrier)
 {

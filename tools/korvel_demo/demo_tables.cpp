@@ -3,8 +3,7 @@
 namespace korvel {
 namespace {
 
-constexpr int N = kZoneNeighbour, E = kZoneEurope, F = kZoneFar, R = kZoneRest,
-              S = kZoneSatellite;
+constexpr int N = kZoneNeighbour, E = kZoneEurope, F = kZoneFar, R = kZoneRest, S = kZoneSatellite;
 
 // One entry per calling code; where several countries share a code, the name covers them.
 constexpr DemoCountry kCountries[] = {
@@ -307,41 +306,60 @@ constexpr DemoArea kAreas[] = {
 };
 
 constexpr const char* kFirstNames[] = {
-    "Anna",    "Andreas",  "Barbara", "Benjamin", "Carla",   "Christian", "Daniela", "David",
-    "Elena",   "Emil",     "Eva",     "Felix",    "Frank",   "Greta",     "Hannah",  "Heinz",
-    "Ines",    "Jan",      "Jana",    "Jonas",    "Julia",   "Karin",     "Klaus",   "Laura",
-    "Lena",    "Lukas",    "Maria",   "Markus",   "Martina", "Michael",   "Monika",  "Nina",
-    "Oliver",  "Paul",     "Petra",   "Ralf",     "Sabine",  "Sandra",    "Stefan",  "Thomas",
-    "Tobias",  "Ulrike",   "Vanessa", "Werner",   "Yvonne",  "Zoë",       "Aylin",   "Mehmet",
-    "Sofia",   "Luca",     "Marta",   "Piotr",    "Chloé",   "Hugo",      "Björn",   "Jürgen",
+    "Anna",   "Andreas", "Barbara", "Benjamin", "Carla",   "Christian", "Daniela", "David",
+    "Elena",  "Emil",    "Eva",     "Felix",    "Frank",   "Greta",     "Hannah",  "Heinz",
+    "Ines",   "Jan",     "Jana",    "Jonas",    "Julia",   "Karin",     "Klaus",   "Laura",
+    "Lena",   "Lukas",   "Maria",   "Markus",   "Martina", "Michael",   "Monika",  "Nina",
+    "Oliver", "Paul",    "Petra",   "Ralf",     "Sabine",  "Sandra",    "Stefan",  "Thomas",
+    "Tobias", "Ulrike",  "Vanessa", "Werner",   "Yvonne",  "Zoë",       "Aylin",   "Mehmet",
+    "Sofia",  "Luca",    "Marta",   "Piotr",    "Chloé",   "Hugo",      "Björn",   "Jürgen",
 };
 
 constexpr const char* kSurnames[] = {
-    "Müller",   "Schmidt",  "Schneider", "Fischer",  "Weber",     "Meyer",    "Wagner",
-    "Becker",   "Schulz",   "Hoffmann",  "Schäfer",  "Koch",      "Bauer",    "Richter",
-    "Klein",    "Wolf",     "Schröder",  "Neumann",  "Schwarz",   "Zimmermann", "Braun",
-    "Krüger",   "Hofmann",  "Hartmann",  "Lange",    "Schmitt",   "Werner",   "Schmitz",
-    "Krause",   "Meier",    "Lehmann",   "Schmid",   "Schulze",   "Maier",    "Köhler",
-    "Herrmann", "König",    "Walter",    "Mayer",    "Huber",     "Kaiser",   "Fuchs",
-    "Peters",   "Lang",     "Scholz",    "Möller",   "Weiß",      "Jung",     "Hahn",
-    "Vogel",    "Friedrich", "Keller",   "Günther",  "Frank",     "Berger",   "Winkler",
-    "Roth",     "Beck",     "Lorenz",    "Baumann",  "Franke",    "Albrecht", "Yilmaz",
-    "Kaya",     "Nowak",    "Kowalski",  "Rossi",    "Dubois",    "García",   "Novák",
+    "Müller",   "Schmidt",  "Schneider", "Fischer",    "Weber",   "Meyer",    "Wagner",  "Becker",
+    "Schulz",   "Hoffmann", "Schäfer",   "Koch",       "Bauer",   "Richter",  "Klein",   "Wolf",
+    "Schröder", "Neumann",  "Schwarz",   "Zimmermann", "Braun",   "Krüger",   "Hofmann", "Hartmann",
+    "Lange",    "Schmitt",  "Werner",    "Schmitz",    "Krause",  "Meier",    "Lehmann", "Schmid",
+    "Schulze",  "Maier",    "Köhler",    "Herrmann",   "König",   "Walter",   "Mayer",   "Huber",
+    "Kaiser",   "Fuchs",    "Peters",    "Lang",       "Scholz",  "Möller",   "Weiß",    "Jung",
+    "Hahn",     "Vogel",    "Friedrich", "Keller",     "Günther", "Frank",    "Berger",  "Winkler",
+    "Roth",     "Beck",     "Lorenz",    "Baumann",    "Franke",  "Albrecht", "Yilmaz",  "Kaya",
+    "Nowak",    "Kowalski", "Rossi",     "Dubois",     "García",  "Novák",
 };
 
 constexpr const char* kDepartments[] = {
-    "Management", "Sales",       "Marketing",  "Finance",    "Human Resources",
-    "IT",         "Customer Service", "Logistics", "Purchasing", "Legal",
-    "Research",   "Production",  "Quality",    "Facilities", "Engineering",
-    "Training",   "Export",      "Reception",  "Warehouse",  "Design",
+    "Management",       "Sales",      "Marketing",   "Finance",  "Human Resources", "IT",
+    "Customer Service", "Logistics",  "Purchasing",  "Legal",    "Research",        "Production",
+    "Quality",          "Facilities", "Engineering", "Training", "Export",          "Reception",
+    "Warehouse",        "Design",
 };
 
 constexpr const char* kTrades[] = {
-    "Bau",         "Logistik",     "Consulting",  "Elektro",     "Software",
-    "Immobilien",  "Druck",        "Medien",      "Maschinenbau", "Versicherungen",
-    "Steuerberatung", "Autohaus",  "Reisen",      "Catering",    "Spedition",
-    "Verpackung",  "Metallbau",    "Datentechnik", "Gebäudeservice", "Werbung",
-    "Handel",      "Energie",      "Pharma",      "Kanzlei",     "Personalservice",
+    "Bau",
+    "Logistik",
+    "Consulting",
+    "Elektro",
+    "Software",
+    "Immobilien",
+    "Druck",
+    "Medien",
+    "Maschinenbau",
+    "Versicherungen",
+    "Steuerberatung",
+    "Autohaus",
+    "Reisen",
+    "Catering",
+    "Spedition",
+    "Verpackung",
+    "Metallbau",
+    "Datentechnik",
+    "Gebäudeservice",
+    "Werbung",
+    "Handel",
+    "Energie",
+    "Pharma",
+    "Kanzlei",
+    "Personalservice",
 };
 
 constexpr const char* kLegalForms[] = {
@@ -349,14 +367,14 @@ constexpr const char* kLegalForms[] = {
 };
 
 constexpr const char* kProjects[] = {
-    "Website relaunch",       "ERP migration",         "Trade fair Hannover",
-    "Customer survey",        "Office move",           "Annual report",
-    "Product launch Alpha",   "Tender Stadtwerke",     "Support contract Müller",
-    "Warehouse extension",    "Recruiting campaign",   "ISO 9001 audit",
-    "Spring campaign",        "Logistics tender",      "Partner programme",
-    "Data centre upgrade",    "Training programme",    "Export Scandinavia",
-    "Key account Becker",     "Service desk",          "Budget planning",
-    "Brand refresh",          "Mobile app",            "Quality initiative",
+    "Website relaunch",     "ERP migration",       "Trade fair Hannover",
+    "Customer survey",      "Office move",         "Annual report",
+    "Product launch Alpha", "Tender Stadtwerke",   "Support contract Müller",
+    "Warehouse extension",  "Recruiting campaign", "ISO 9001 audit",
+    "Spring campaign",      "Logistics tender",    "Partner programme",
+    "Data centre upgrade",  "Training programme",  "Export Scandinavia",
+    "Key account Becker",   "Service desk",        "Budget planning",
+    "Brand refresh",        "Mobile app",          "Quality initiative",
 };
 
 }  // namespace

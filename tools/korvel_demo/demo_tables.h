@@ -6,7 +6,14 @@
 namespace korvel {
 
 // Rate zones of international destinations, from neighbours to satellite networks.
-enum DemoZone { kZoneNeighbour = 0, kZoneEurope, kZoneFar, kZoneRest, kZoneSatellite, kZoneCount };
+enum DemoZone {
+    kZoneNeighbour = 0,
+    kZoneEurope,
+    kZoneFar,
+    kZoneRest,
+    kZoneSatellite,
+    kZoneCount
+};
 
 struct DemoCountry {
     const char* code;  // calling code

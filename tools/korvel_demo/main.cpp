@@ -1,7 +1,7 @@
 // korvel-demo: writes a demo home folder (settings database and call files).
+#include "core/platform/home_folder.h"
 #include "tools/korvel_demo/demo_home.h"
 #include "tools/korvel_demo/demo_options.h"
-#include "core/platform/home_folder.h"
 
 #include <QCoreApplication>
 #include <QDate>

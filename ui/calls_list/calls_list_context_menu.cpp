@@ -16,7 +16,9 @@ namespace korvel {
 
 CallsListContextMenu::CallsListContextMenu(SnapshotSource snapshot, SavedFilterNames savedFilters,
                                            QWidget* parent)
-    : QObject(parent), snapshot_(std::move(snapshot)), savedFilters_(std::move(savedFilters))
+    : QObject(parent)
+    , snapshot_(std::move(snapshot))
+    , savedFilters_(std::move(savedFilters))
 {
     Build();
     ReloadTexts();

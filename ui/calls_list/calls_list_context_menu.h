@@ -23,8 +23,7 @@ public:
     using SnapshotSource = std::function<CommandSnapshot()>;
     using SavedFilterNames = std::function<QStringList()>;
 
-    CallsListContextMenu(SnapshotSource snapshot, SavedFilterNames savedFilters,
-                     QWidget* parent);
+    CallsListContextMenu(SnapshotSource snapshot, SavedFilterNames savedFilters, QWidget* parent);
 
     QMenu* Menu() const { return menu_; }
     QMenu* ApplyFilterMenu() const { return applyFilter_; }

@@ -12,7 +12,9 @@ namespace {
 constexpr int kGap = 3;
 }
 
-CallsListHeader::CallsListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+CallsListHeader::CallsListHeader(QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{}
 
 void CallsListHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
 {
@@ -30,7 +32,8 @@ void CallsListHeader::paintSection(QPainter* painter, const QRect& rect, int log
         model()->headerData(logicalIndex, orientation(), Qt::DecorationRole).value<QPixmap>();
     if (arrow.isNull())
         return;
-    const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    const QString text =
+        model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
     const auto alignment = Qt::Alignment(
         model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole).toInt());
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);

@@ -22,7 +22,8 @@ Qt::Alignment AlignmentOf(int type)
 }  // namespace
 
 CallsListModel::CallsListModel(Workspace& workspace, QObject* parent)
-    : QAbstractTableModel(parent), ws_(workspace)
+    : QAbstractTableModel(parent)
+    , ws_(workspace)
 {
     for (int i = 0; i < 4; ++i)
         arrows_[static_cast<size_t>(i)] = SortArrowImage(static_cast<SortArrow>(i));
@@ -55,13 +56,12 @@ QVariant CallsListModel::RoleData(int row, int column, int role) const
     if (type < 0)
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole:
-        return ws_.CellText(static_cast<uint32_t>(row), type);
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(AlignmentOf(type));
+    case Qt::DisplayRole: return ws_.CellText(static_cast<uint32_t>(row), type);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(type));
     case Qt::ForegroundRole:
         return QBrush(ToQColor(
-            RowColorsOf(RowColorKindOf(store.Visible(static_cast<uint32_t>(row))), ws_.Prefs()).text));
+            RowColorsOf(RowColorKindOf(store.Visible(static_cast<uint32_t>(row))), ws_.Prefs())
+                .text));
     case Qt::BackgroundRole: {
         const RowColors colors =
             RowColorsOf(RowColorKindOf(store.Visible(static_cast<uint32_t>(row))), ws_.Prefs());
@@ -74,8 +74,7 @@ QVariant CallsListModel::RoleData(int row, int column, int role) const
         return GroupChanged(ws_.TextContext(), store.Visible(r), store.Visible(r + 1),
                             ws_.Sort().primary.type, ws_.Collator());
     }
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -100,16 +99,13 @@ QVariant CallsListModel::headerData(int section, Qt::Orientation orientation, in
     if (type < 0)
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole:
-        return ws_.Texts().columnTitle[type];
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(AlignmentOf(type));
+    case Qt::DisplayRole: return ws_.Texts().columnTitle[type];
+    case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(type));
     case Qt::DecorationRole: {
         const SortArrow arrow = SortArrowFor(type, ws_.Sort());
         return arrow == kArrowNone ? QVariant() : QVariant(arrows_[static_cast<size_t>(arrow)]);
     }
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 

@@ -13,7 +13,9 @@
 namespace korvel {
 
 CallsListView::CallsListView(CallsListModel* model, QWidget* parent)
-    : QTableView(parent), model_(model), delegate_(new DelimiterDelegate(this))
+    : QTableView(parent)
+    , model_(model)
+    , delegate_(new DelimiterDelegate(this))
 {
     setHorizontalHeader(new CallsListHeader(this));
     setModel(model_);
@@ -105,8 +107,8 @@ void CallsListView::SelectOnly(int row)
     if (row < 0 || row >= model_->rowCount() || model_->columnCount() == 0)
         return;
     const QModelIndex index = model_->index(row, 0);
-    selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
     scrollTo(index);
 }
 

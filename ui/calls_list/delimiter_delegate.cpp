@@ -6,7 +6,9 @@
 
 namespace korvel {
 
-DelimiterDelegate::DelimiterDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+DelimiterDelegate::DelimiterDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{}
 
 void DelimiterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const

@@ -5,8 +5,7 @@ namespace korvel {
 RowColors RowColorsOf(RowColorKind kind, const Preferences& prefs)
 {
     switch (kind) {
-    case RowColorKind::kIncoming:
-        return {prefs.colorIn, prefs.backIn};
+    case RowColorKind::kIncoming: return {prefs.colorIn, prefs.backIn};
     case RowColorKind::kLocal:
     case RowColorKind::kLongDistance:
     case RowColorKind::kInternational: {
@@ -20,8 +19,7 @@ RowColors RowColorsOf(RowColorKind kind, const Preferences& prefs)
         const int i = static_cast<int>(kind) - static_cast<int>(RowColorKind::kUserType1);
         return {prefs.colorUser[i], prefs.backUser[i]};
     }
-    case RowColorKind::kUnknown:
-        break;
+    case RowColorKind::kUnknown: break;
     }
     return {prefs.colorUnknown, prefs.backUnknown};
 }

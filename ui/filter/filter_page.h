@@ -10,7 +10,10 @@ struct FilterEdit;
 class CFilterPage : public QWidget {
     Q_OBJECT
 public:
-    CFilterPage(FilterEdit& edit, QWidget* parent) : QWidget(parent), edit_(edit) {}
+    CFilterPage(FilterEdit& edit, QWidget* parent)
+        : QWidget(parent)
+        , edit_(edit)
+    {}
 
     virtual int DialogId() const = 0;
     virtual int HelpContext() const = 0;

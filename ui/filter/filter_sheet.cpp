@@ -23,12 +23,14 @@
 
 namespace korvel {
 
-CSheetFE::CSheetFE(FilterEdit edit, const CUserData& userData, const Preferences& prefs,
-                   int level, int firstPage, Notifier& notifier, QWidget* parent)
-    : QDialog(parent), edit_(std::move(edit)), tabs_(new QTabWidget(this)),
-      type_(new CPageFTType(edit_, userData, prefs, tabs_)),
-      date_(new CPageFTDate(edit_, userData.Money(), tabs_)),
-      line_(new CPageFTLine(edit_, userData, prefs, tabs_))
+CSheetFE::CSheetFE(FilterEdit edit, const CUserData& userData, const Preferences& prefs, int level,
+                   int firstPage, Notifier& notifier, QWidget* parent)
+    : QDialog(parent)
+    , edit_(std::move(edit))
+    , tabs_(new QTabWidget(this))
+    , type_(new CPageFTType(edit_, userData, prefs, tabs_))
+    , date_(new CPageFTDate(edit_, userData.Money(), tabs_))
+    , line_(new CPageFTLine(edit_, userData, prefs, tabs_))
 {
     setWindowTitle(LoadText(kStrFilterEditorCaption));
     pages_ = {type_, date_, line_};
@@ -71,10 +73,7 @@ CFilterPage* CSheetFE::PageAt(int index) const
     return pages_[static_cast<std::size_t>(index)];
 }
 
-int CSheetFE::CurrentPage() const
-{
-    return tabs_->currentIndex();
-}
+int CSheetFE::CurrentPage() const { return tabs_->currentIndex(); }
 
 void CSheetFE::PageChanged(int index)
 {

@@ -55,7 +55,8 @@ QDate DateOf(const PackedDateTime& t) { return QDate(t.date.year, t.date.month, 
 
 PackedDateTime PackedOf(const QDate& d, const QTime& t)
 {
-    return PackedDateTime{PackedDate{static_cast<uint16_t>(d.year()), static_cast<uint8_t>(d.month()),
+    return PackedDateTime{PackedDate{static_cast<uint16_t>(d.year()),
+                                     static_cast<uint8_t>(d.month()),
                                      static_cast<uint8_t>(d.day())},
                           static_cast<uint8_t>(t.hour()), static_cast<uint8_t>(t.minute())};
 }
@@ -67,14 +68,17 @@ FilterTimeOfDay TimeOfDay(const QTime& t)
     return {static_cast<uint8_t>(t.hour()), static_cast<uint8_t>(t.minute())};
 }
 
-QString SecondsText(int32_t seconds) { return seconds == -1 ? QString() : QString::number(seconds); }
+QString SecondsText(int32_t seconds)
+{
+    return seconds == -1 ? QString() : QString::number(seconds);
+}
 int32_t SecondsOf(const QString& text) { return text.isEmpty() ? -1 : text.toInt(); }
-
 
 }  // namespace
 
 CPageFTDate::CPageFTDate(FilterEdit& edit, const MoneyFormats& money, QWidget* parent)
-    : CFilterPage(edit, parent), money_(money)
+    : CFilterPage(edit, parent)
+    , money_(money)
 {
     fromOn_ = MakeCheck(kCtlFilterFromOn, this);
     fromDate_ = DatePicker(kCtlFromDate, this);

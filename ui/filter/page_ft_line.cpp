@@ -7,8 +7,8 @@
 #include "core/platform/ansi.h"
 #include "core/prefs/preferences.h"
 #include "core/resources/dialog_ids.h"
-#include "ui/filter/filter_controls.h"
 #include "core/settings/user_data.h"
+#include "ui/filter/filter_controls.h"
 #include "ui/widgets/char_filter_controls.h"
 #include "ui/widgets/control_factory.h"
 #include "ui/widgets/control_id.h"
@@ -70,13 +70,14 @@ QStringList NamesOf(const std::vector<NameEntry>& names)
     return list;
 }
 
-
 }  // namespace
 
 CPageFTLine::CPageFTLine(FilterEdit& edit, const CUserData& userData, const Preferences& prefs,
                          QWidget* parent)
-    : CFilterPage(edit, parent), userData_(userData), extensionForm_(prefs.extensionForm),
-      trunkForm_(prefs.trunkForm)
+    : CFilterPage(edit, parent)
+    , userData_(userData)
+    , extensionForm_(prefs.extensionForm)
+    , trunkForm_(prefs.trunkForm)
 {
     employeeOn_ = MakeCheck(kCtlFilterEmployeeOn, this);
     employee_ = MakeCombo(kCtlEmployeeField, this);
@@ -209,8 +210,8 @@ void CPageFTLine::ShowFilter()
     trunk_->setEditText(rangeText(LoadRanges(f.trunkRangeCount, f.trunkLower, f.trunkUpper),
                                   [this](int32_t n) { return TrunkText(n, trunkForm_); }));
 
-    QCheckBox* const boxes[] = {employeeOn_, departmentOn_, extensionOn_, accCodeOn_,
-                                projectOn_, carrierOn_, trunkGroupOn_, trunkOn_};
+    QCheckBox* const boxes[] = {employeeOn_, departmentOn_, extensionOn_,  accCodeOn_,
+                                projectOn_,  carrierOn_,    trunkGroupOn_, trunkOn_};
     for (QCheckBox* box : boxes)
         box->blockSignals(true);
     ShowFlag(employeeOn_, f.employeeOn);
@@ -238,8 +239,8 @@ void CPageFTLine::StoreFilter()
     QStringToAnsi(project_->currentText(), f.project);
     f.carrier = carrier_->currentIndex();
     Ranges extensions;
-    ParseRangeList(extension_->currentText(), extensions.count, extensions.lower,
-                   extensions.upper, kMaxFilterRanges);
+    ParseRangeList(extension_->currentText(), extensions.count, extensions.lower, extensions.upper,
+                   kMaxFilterRanges);
     f.extensionRangeCount = extensions.count;
     StoreRanges(extensions, f.extensionLower, f.extensionUpper);
     Ranges trunks;

@@ -31,7 +31,8 @@ QGroupBox* Frame(int controlId, QWidget* parent)
 }  // namespace
 
 CPageFTSave::CPageFTSave(FilterEdit& edit, Notifier& notifier, QWidget* parent)
-    : CFilterPage(edit, parent), notifier_(notifier)
+    : CFilterPage(edit, parent)
+    , notifier_(notifier)
 {
     QGroupBox* loadGroup = Frame(kCtlFilterLoadList, this);
     load_ = MakeCombo(kCtlFilterLoadList, loadGroup);

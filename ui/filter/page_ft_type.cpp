@@ -5,9 +5,9 @@
 #include "core/platform/ansi.h"
 #include "core/prefs/preferences.h"
 #include "core/resources/dialog_ids.h"
-#include "ui/filter/filter_controls.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/user_data.h"
+#include "ui/filter/filter_controls.h"
 #include "ui/widgets/char_filter_controls.h"
 #include "ui/widgets/control_factory.h"
 #include "ui/widgets/control_id.h"
@@ -25,7 +25,6 @@ namespace korvel {
 namespace {
 
 constexpr int kMaxListedContacts = 2000;
-
 
 }  // namespace
 
@@ -137,11 +136,10 @@ int CPageFTType::DialogId() const { return kDlgPageFTType; }
 void CPageFTType::ShowFilter()
 {
     const CallFilter& f = edit_.filter;
-    const QSignalBlocker blockers[] = {QSignalBlocker(cdOn_), QSignalBlocker(numberOn_),
-                                       QSignalBlocker(contactOn_),
-                                       QSignalBlocker(unknownNumbers_),
-                                       QSignalBlocker(destinationOn_),
-                                       QSignalBlocker(unknownDestinations_)};
+    const QSignalBlocker blockers[] = {
+        QSignalBlocker(cdOn_),          QSignalBlocker(numberOn_),
+        QSignalBlocker(contactOn_),     QSignalBlocker(unknownNumbers_),
+        QSignalBlocker(destinationOn_), QSignalBlocker(unknownDestinations_)};
     ShowFlag(outgoing_, f.outgoing);
     ShowFlag(incoming_, f.incoming);
     ShowFlag(local_, f.local);

@@ -13,7 +13,9 @@
 
 namespace korvel {
 
-SaveFilterDialog::SaveFilterDialog(QWidget* parent) : QDialog(parent), name_(new QLineEdit(this))
+SaveFilterDialog::SaveFilterDialog(QWidget* parent)
+    : QDialog(parent)
+    , name_(new QLineEdit(this))
 {
     SetControlId(name_, kCtlNameField);
     name_->setMaxLength(63);
@@ -36,9 +38,6 @@ SaveFilterDialog::SaveFilterDialog(QWidget* parent) : QDialog(parent), name_(new
     setMinimumWidth(300);
 }
 
-QString SaveFilterDialog::Name() const
-{
-    return name_->text();
-}
+QString SaveFilterDialog::Name() const { return name_->text(); }
 
 }  // namespace korvel

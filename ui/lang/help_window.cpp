@@ -38,7 +38,8 @@ QWidget* HostFor(QWidget* parent)
 
 QIcon ToolIcon(const char* themeName, QStyle::StandardPixmap fallback, const QWidget* widget)
 {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), widget->style()->standardIcon(fallback));
+    return QIcon::fromTheme(QString::fromLatin1(themeName),
+                            widget->style()->standardIcon(fallback));
 }
 
 bool IsPageFile(const QFileInfo& file)
@@ -64,7 +65,8 @@ QString PageInCurrentLanguage(const QString& path)
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
+HelpWindow::HelpWindow(QWidget* parent)
+    : QMainWindow(parent)
 {
     browser_ = new QTextBrowser(this);
     // Links are ours to follow: the browser would try to load web and mail addresses itself.
@@ -227,14 +229,8 @@ HelpWindow* ShowHelp(QWidget* parent, int contextId)
     return window;
 }
 
-HelpWindow* ShowHelpTopics(QWidget* parent)
-{
-    return ShowHelp(parent, kContents);
-}
+HelpWindow* ShowHelpTopics(QWidget* parent) { return ShowHelp(parent, kContents); }
 
-HelpWindow* CurrentHelpWindow()
-{
-    return Instance();
-}
+HelpWindow* CurrentHelpWindow() { return Instance(); }
 
 }  // namespace korvel

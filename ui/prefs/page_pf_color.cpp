@@ -26,7 +26,8 @@ ColorButton* MakeColorButton(int controlId, ColorRef color, QWidget* parent)
 
 }  // namespace
 
-CPagePFColor::CPagePFColor(const Preferences& prefs, QWidget* parent) : QWidget(parent)
+CPagePFColor::CPagePFColor(const Preferences& prefs, QWidget* parent)
+    : QWidget(parent)
 {
     auto* group = new QGroupBox(this);
     SetControlId(group, kCtlColorsGroup);
@@ -41,8 +42,7 @@ CPagePFColor::CPagePFColor(const Preferences& prefs, QWidget* parent) : QWidget(
         grid->addWidget(back, row, 2);
         ++row;
     };
-    const int outLabels[3] = {kCtlColorLocalLabel, kCtlColorLongDistanceLabel,
-                              kCtlColorIntlLabel};
+    const int outLabels[3] = {kCtlColorLocalLabel, kCtlColorLongDistanceLabel, kCtlColorIntlLabel};
     for (int i = 0; i < 3; ++i) {
         colorOut_[i] = MakeColorButton(kCtlColorOutFirst + i, prefs.colorOut[i], group);
         backOut_[i] = MakeColorButton(kCtlBackOutFirst + i, prefs.backOut[i], group);
@@ -80,10 +80,7 @@ CPagePFColor::CPagePFColor(const Preferences& prefs, QWidget* parent) : QWidget(
     UpdateEnabled();
 }
 
-void CPagePFColor::UpdateEnabled()
-{
-    delimiterColor_->setEnabled(delimiters_->isChecked());
-}
+void CPagePFColor::UpdateEnabled() { delimiterColor_->setEnabled(delimiters_->isChecked()); }
 
 ColorButton* CPagePFColor::Button(int controlId) const
 {

@@ -37,17 +37,15 @@ QTreeWidget* MakeList(int controlId, int titleId, QWidget* parent)
     return list;
 }
 
-QString ColumnTitle(int type)
-{
-    return LoadText(kStrColumnTitleFirst + type);
-}
+QString ColumnTitle(int type) { return LoadText(kStrColumnTitleFirst + type); }
 
 }  // namespace
 
 CPagePFColumn::CPagePFColumn(const ColumnLayout& layout, QWidget* parent)
-    : QWidget(parent), shown_(std::clamp(layout.shown, 0, kColumnTypeCount)),
-      selected_(MakeList(kCtlColumnsSelected, kStrColumnsSelected, this)),
-      available_(MakeList(kCtlColumnsAvailable, kStrColumnsAvailable, this))
+    : QWidget(parent)
+    , shown_(std::clamp(layout.shown, 0, kColumnTypeCount))
+    , selected_(MakeList(kCtlColumnsSelected, kStrColumnsSelected, this))
+    , available_(MakeList(kCtlColumnsAvailable, kStrColumnsAvailable, this))
 {
     std::copy(std::begin(layout.order), std::end(layout.order), order_.begin());
 

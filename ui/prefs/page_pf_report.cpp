@@ -29,7 +29,8 @@ int StoredLength(const QString& plain)
 }  // namespace
 
 CPagePFReport::CPagePFReport(const ReportTexts& texts, QWidget* parent)
-    : QWidget(parent), address_(new QPlainTextEdit(this))
+    : QWidget(parent)
+    , address_(new QPlainTextEdit(this))
 {
     auto* form = new QFormLayout(this);
     for (int i = 0; i < kReportTextCount; ++i) {

@@ -17,8 +17,8 @@
 namespace korvel {
 namespace {
 
-const char* const kLineForms[] = {"1 - 99", "01 - 99", "001 - 999", "0001 - 9999",
-                                  "00001 - 99999", "000001 - 999999"};
+const char* const kLineForms[] = {"1 - 99",      "01 - 99",       "001 - 999",
+                                  "0001 - 9999", "00001 - 99999", "000001 - 999999"};
 
 QComboBox* LineFormCombo(int controlId, int forms, int selected, QWidget* parent)
 {
@@ -40,7 +40,8 @@ QComboBox* DestinationCombo(int controlId, int selected, QWidget* parent)
 
 }  // namespace
 
-CPagePFView::CPagePFView(const Preferences& prefs, QWidget* parent) : QWidget(parent)
+CPagePFView::CPagePFView(const Preferences& prefs, QWidget* parent)
+    : QWidget(parent)
 {
     auto* lineGroup = new QGroupBox(this);
     SetControlId(lineGroup, kCtlLineFormatGroup);

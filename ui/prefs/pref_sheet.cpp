@@ -19,12 +19,17 @@
 
 namespace korvel {
 
-CSheetPF::CSheetPF(const Preferences& prefs, const ColumnLayout& columns,
-                   const ReportTexts& texts, int firstPage, QWidget* parent)
-    : QDialog(parent), prefs_(prefs), columns_(columns), texts_(texts),
-      tabs_(new QTabWidget(this)), view_(new CPagePFView(prefs, tabs_)),
-      column_(new CPagePFColumn(columns, tabs_)), color_(new CPagePFColor(prefs, tabs_)),
-      report_(new CPagePFReport(texts, tabs_))
+CSheetPF::CSheetPF(const Preferences& prefs, const ColumnLayout& columns, const ReportTexts& texts,
+                   int firstPage, QWidget* parent)
+    : QDialog(parent)
+    , prefs_(prefs)
+    , columns_(columns)
+    , texts_(texts)
+    , tabs_(new QTabWidget(this))
+    , view_(new CPagePFView(prefs, tabs_))
+    , column_(new CPagePFColumn(columns, tabs_))
+    , color_(new CPagePFColor(prefs, tabs_))
+    , report_(new CPagePFReport(texts, tabs_))
 {
     setWindowTitle(LoadText(kStrPreferencesCaption));
     tabs_->addTab(view_, DialogCaptionText(kDlgPagePFView));
@@ -50,10 +55,7 @@ CSheetPF::CSheetPF(const Preferences& prefs, const ColumnLayout& columns,
     layout->addWidget(buttons);
 }
 
-int CSheetPF::CurrentPage() const
-{
-    return tabs_->currentIndex();
-}
+int CSheetPF::CurrentPage() const { return tabs_->currentIndex(); }
 
 void CSheetPF::accept()
 {

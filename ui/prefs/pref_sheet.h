@@ -18,7 +18,13 @@ class CPagePFView;
 class CSheetPF final : public QDialog {
     Q_OBJECT
 public:
-    enum Page { kPageView = 0, kPageColumns = 1, kPageColors = 2, kPageReports = 3, kPageCount = 4 };
+    enum Page {
+        kPageView = 0,
+        kPageColumns = 1,
+        kPageColors = 2,
+        kPageReports = 3,
+        kPageCount = 4
+    };
 
     CSheetPF(const Preferences& prefs, const ColumnLayout& columns, const ReportTexts& texts,
              int firstPage, QWidget* parent = nullptr);

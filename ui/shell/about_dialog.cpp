@@ -25,11 +25,13 @@ const char kEmail[] = "support@korvel.example";
 const char kPhone[] = "+1 555 0100";
 const char kFax[] = "+1 555 0199";
 
-const char kNotice[] = "Copyright \u00a9 The Korvel authors.\nCall accounting for office telephone exchanges.";
+const char kNotice[] =
+    "Copyright \u00a9 The Korvel authors.\nCall accounting for office telephone exchanges.";
 }  // namespace
 
 LinkLabel::LinkLabel(const QString& text, const QString& link, QWidget* parent)
-    : QLabel(text, parent), link_(link)
+    : QLabel(text, parent)
+    , link_(link)
 {
     const bool opensLink = !link.isEmpty();
     QPalette p = palette();
@@ -50,7 +52,8 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent)
 {
     auto* picture = new QLabel(this);
     picture->setPixmap(AppPixmap(64));

@@ -9,7 +9,8 @@ namespace korvel {
 class BusyScope {
 public:
     explicit BusyScope(CMainFrame& frame, bool waitCursor = true)
-        : frame_(frame), waitCursor_(waitCursor)
+        : frame_(frame)
+        , waitCursor_(waitCursor)
     {
         ++frame_.busy_;
         if (waitCursor_)

@@ -32,8 +32,10 @@ QLineEdit* MakePasswordEdit(int controlId, QWidget* parent)
 }  // namespace
 
 ChangePasswordDialog::ChangePasswordDialog(QWidget* parent, Notifier* notifier)
-    : QDialog(parent), password_(MakePasswordEdit(kCtlNewPassword, this)),
-      confirm_(MakePasswordEdit(kCtlConfirmPassword, this)), notifier_(notifier)
+    : QDialog(parent)
+    , password_(MakePasswordEdit(kCtlNewPassword, this))
+    , confirm_(MakePasswordEdit(kCtlConfirmPassword, this))
+    , notifier_(notifier)
 {
     auto* form = new QFormLayout;
     form->addRow(MakeLabel(kCtlNewPasswordLabel, this, password_), password_);
@@ -54,10 +56,7 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent, Notifier* notifier)
     password_->setFocus();
 }
 
-QString ChangePasswordDialog::Password() const
-{
-    return password_->text();
-}
+QString ChangePasswordDialog::Password() const { return password_->text(); }
 
 void ChangePasswordDialog::accept()
 {

@@ -9,9 +9,8 @@ namespace {
 // Commands whose dialogs are still to come: their rules stand, but until a command does
 // something it stays disabled.
 constexpr int kNotYetBuilt[] = {
-    kCmdReports,      kCmdQuickReport,     kCmdEditQuickReport, kCmdNewTranslation,
-    kCmdEditTranslation, kCmdSettings,     kCmdAddEditEmployee, kCmdAddEditTrunk,
-    kCmdAddContact,   kCmdAddProject,
+    kCmdReports,  kCmdQuickReport,     kCmdEditQuickReport, kCmdNewTranslation, kCmdEditTranslation,
+    kCmdSettings, kCmdAddEditEmployee, kCmdAddEditTrunk,    kCmdAddContact,     kCmdAddProject,
 };
 
 }  // namespace
@@ -52,55 +51,37 @@ CommandState CommandRule(int id, const CommandSnapshot& s)
     case kCmdFilterEditor:
     case kCmdHelpTopics:
     case kCmdHelp:
-    case kCmdAbout:
-        return {true, false};
+    case kCmdAbout: return {true, false};
     case kCmdSaveAs:
-    case kCmdExport:
-        return {visible && s.HasLevel(2), false};
+    case kCmdExport: return {visible && s.HasLevel(2), false};
     case kCmdClose:
     case kCmdReports:
-    case kCmdQuickReport:
-        return {anyOpen, false};
-    case kCmdRefresh:
-        return {s.openFiles == 1, false};
-    case kCmdAutoRefresh:
-        return {s.autoRefresh || s.openFiles == 1, s.autoRefresh};
-    case kCmdFind:
-        return {visible, false};
-    case kCmdFindNext:
-        return {visible && !s.findTextEmpty, false};
+    case kCmdQuickReport: return {anyOpen, false};
+    case kCmdRefresh: return {s.openFiles == 1, false};
+    case kCmdAutoRefresh: return {s.autoRefresh || s.openFiles == 1, s.autoRefresh};
+    case kCmdFind: return {visible, false};
+    case kCmdFindNext: return {visible && !s.findTextEmpty, false};
     case kCmdPreferences:
-    case kCmdSettings:
-        return {s.HasLevel(1), false};
-    case kCmdNewTranslation:
-        return {s.HasLevel(0), false};
+    case kCmdSettings: return {s.HasLevel(1), false};
+    case kCmdNewTranslation: return {s.HasLevel(0), false};
     case kCmdEditTranslation:
         return {s.HasLevel(0) && s.translationsAvailable && s.currentLanguage != 0, false};
-    case kCmdUndoFilter:
-        return {s.canUndoFilter, false};
-    case kCmdClearFilter:
-        return {s.canClearFilter, false};
-    case kCmdDatabaseLocation:
-        return {s.HasLevel(0), false};
-    case kCmdChangeLoginLevel:
-        return {s.loginRequired, false};
-    case kCmdHideSelectedRecords:
-        return {s.HasLevel(2) && s.rowsSelected, false};
+    case kCmdUndoFilter: return {s.canUndoFilter, false};
+    case kCmdClearFilter: return {s.canClearFilter, false};
+    case kCmdDatabaseLocation: return {s.HasLevel(0), false};
+    case kCmdChangeLoginLevel: return {s.loginRequired, false};
+    case kCmdHideSelectedRecords: return {s.HasLevel(2) && s.rowsSelected, false};
     case kCmdAddEditEmployee:
-    case kCmdAddEditTrunk:
-        return {s.currentCall && s.HasLevel(1), false};
+    case kCmdAddEditTrunk: return {s.currentCall && s.HasLevel(1), false};
     case kCmdAddContact:
-        return {s.currentCall && s.HasLevel(1) && !s.currentHasContact &&
-                    s.currentHasDialedNumber,
+        return {s.currentCall && s.HasLevel(1) && !s.currentHasContact && s.currentHasDialedNumber,
                 false};
     case kCmdAddProject:
         return {s.currentCall && s.HasLevel(1) && s.linkAccToProjects && !s.currentHasProject &&
                     s.currentHasAccountCode,
                 false};
-    case kCmdDialNumber:
-        return {s.currentCall && s.currentHasDialedNumber, false};
-    default:
-        return {false, false};
+    case kCmdDialNumber: return {s.currentCall && s.currentHasDialedNumber, false};
+    default: return {false, false};
     }
 }
 

@@ -17,8 +17,8 @@ struct CommandSnapshot {
     bool canClearFilter = false;
     bool loginRequired = false;  // "User must enter password to login"
     bool translationsAvailable = false;
-    int currentLanguage = 0;  // 0 = the built-in language
-    int languageEntries = 0;  // entries of the "&Language" popup (21001 upward)
+    int currentLanguage = 0;    // 0 = the built-in language
+    int languageEntries = 0;    // entries of the "&Language" popup (21001 upward)
     bool rowsSelected = false;  // at least one row of the calls list
 
     // The call under the last right click in the calls list (the context menu's commands).

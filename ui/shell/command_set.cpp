@@ -32,7 +32,9 @@ QString MenuEntryText(const QString& name)
 }
 }  // namespace
 
-CommandSet::CommandSet(QMainWindow* window) : QObject(window), window_(window)
+CommandSet::CommandSet(QMainWindow* window)
+    : QObject(window)
+    , window_(window)
 {
     BuildMenuBar();
     for (const Accelerator& a : MainAccelerators())
@@ -97,8 +99,8 @@ void CommandSet::BuildMenuBar()
                 connect(menu, &QMenu::aboutToShow, this, [this] { Q_EMIT MenuOpening(); });
             } else {
                 QMenu* parent = stack.back();
-                const bool languagePopup = stack.size() == 1 &&
-                                           parent->actions().size() == kViewLanguagePopupPosition;
+                const bool languagePopup =
+                    stack.size() == 1 && parent->actions().size() == kViewLanguagePopupPosition;
                 menu = parent->addMenu(text);
                 if (languagePopup) {
                     viewMenu_ = parent;
@@ -187,7 +189,8 @@ void CommandSet::SetLanguages(bool available, const QStringList& names)
         viewMenu_->removeAction(popup);
     else if (available && !inView)
         viewMenu_->addAction(popup);
-    const int count = available ? static_cast<int>(std::min<qsizetype>(names.size(), kMaxLanguageEntries)) : 0;
+    const int count =
+        available ? static_cast<int>(std::min<qsizetype>(names.size(), kMaxLanguageEntries)) : 0;
     SetEntries(kCmdLanguageFirst, kMaxLanguageEntries, count, {languageMenu_});
     for (int i = 0; i < count; ++i) {
         QAction* action = Action(kCmdLanguageFirst + i);
@@ -202,8 +205,8 @@ void CommandSet::SetSavedFilters(const QStringList& names)
     if (shown == savedFilterNames_)
         return;
     savedFilterNames_ = shown;
-    SetEntries(kCmdApplySavedFilterFirst, kMaxSavedFilterEntries,
-               static_cast<int>(shown.size()), {applyFilterMenu_, filterDropDown_});
+    SetEntries(kCmdApplySavedFilterFirst, kMaxSavedFilterEntries, static_cast<int>(shown.size()),
+               {applyFilterMenu_, filterDropDown_});
     for (int i = 0; i < shown.size(); ++i)
         Action(kCmdApplySavedFilterFirst + i)->setText(MenuEntryText(shown[i]));
     if (applyFilterMenu_)

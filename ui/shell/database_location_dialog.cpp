@@ -28,8 +28,10 @@ const char kNextStartNote[] = "The new location takes effect the next time the p
 
 DatabaseLocationDialog::DatabaseLocationDialog(bool networkInstall, const QString& networkPath,
                                                QWidget* parent)
-    : QDialog(parent), network_(MakeCheck(kCtlUseNetwork, this, networkInstall)), path_(new QLineEdit(this)),
-      browse_(new QPushButton(QStringLiteral("..."), this))
+    : QDialog(parent)
+    , network_(MakeCheck(kCtlUseNetwork, this, networkInstall))
+    , path_(new QLineEdit(this))
+    , browse_(new QPushButton(QStringLiteral("..."), this))
 {
     QLabel* label = MakeLabel(kCtlNetworkPathLabel, this, path_);
     SetControlId(path_, kCtlNetworkPath);
@@ -44,8 +46,7 @@ DatabaseLocationDialog::DatabaseLocationDialog(bool networkInstall, const QStrin
     auto* note = new QLabel(noteText, this);
     note->setWordWrap(true);
 
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
     SetControlId(buttons->button(QDialogButtonBox::Cancel), kCtlCancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -68,10 +69,7 @@ DatabaseLocationDialog::DatabaseLocationDialog(bool networkInstall, const QStrin
     UpdateEnabled();
 }
 
-bool DatabaseLocationDialog::NetworkInstall() const
-{
-    return network_->isChecked();
-}
+bool DatabaseLocationDialog::NetworkInstall() const { return network_->isChecked(); }
 
 QString DatabaseLocationDialog::NetworkPath() const
 {
@@ -91,9 +89,6 @@ void DatabaseLocationDialog::ChooseFolder()
         SetPath(folder);
 }
 
-void DatabaseLocationDialog::UpdateEnabled()
-{
-    browse_->setEnabled(network_->isChecked());
-}
+void DatabaseLocationDialog::UpdateEnabled() { browse_->setEnabled(network_->isChecked()); }
 
 }  // namespace korvel

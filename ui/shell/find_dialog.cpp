@@ -21,7 +21,8 @@ namespace korvel {
 
 FindDialog::FindDialog(const QString& pattern, bool exact, bool fromCursor,
                        const QStringList& history, QWidget* parent)
-    : QDialog(parent), pattern_(new CharFilterCombo(kDigitChars + QLatin1Char('*'), this))
+    : QDialog(parent)
+    , pattern_(new CharFilterCombo(kDigitChars + QLatin1Char('*'), this))
 {
     QLabel* label = MakeLabel(kCtlFindNumberLabel, this, pattern_);
     SetControlId(pattern_, kCtlFindNumber);
@@ -63,19 +64,10 @@ FindDialog::FindDialog(const QString& pattern, bool exact, bool fromCursor,
     pattern_->lineEdit()->selectAll();
 }
 
-QString FindDialog::Pattern() const
-{
-    return pattern_->currentText();
-}
+QString FindDialog::Pattern() const { return pattern_->currentText(); }
 
-bool FindDialog::Exact() const
-{
-    return exact_->isChecked();
-}
+bool FindDialog::Exact() const { return exact_->isChecked(); }
 
-bool FindDialog::FromCursor() const
-{
-    return cursor_->isChecked();
-}
+bool FindDialog::FromCursor() const { return cursor_->isChecked(); }
 
 }  // namespace korvel

@@ -12,14 +12,10 @@ namespace {
 QMessageBox::Icon BoxIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Error:
-        return QMessageBox::Critical;
-    case MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Question:
-        return QMessageBox::Question;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -27,7 +23,8 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 // A message in the middle of long work shows the normal cursor while it waits.
 class NormalCursor {
 public:
-    NormalCursor() : active_(QApplication::overrideCursor() != nullptr)
+    NormalCursor()
+        : active_(QApplication::overrideCursor() != nullptr)
     {
         if (active_)
             QApplication::setOverrideCursor(Qt::ArrowCursor);

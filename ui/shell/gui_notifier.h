@@ -8,7 +8,9 @@ namespace korvel {
 
 class GuiNotifier final : public Notifier {
 public:
-    explicit GuiNotifier(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit GuiNotifier(QWidget* parent = nullptr)
+        : parent_(parent)
+    {}
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     void ShowMessage(int stringId, const QStringList& args, MessageIcon icon) override;

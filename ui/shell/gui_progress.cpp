@@ -31,15 +31,15 @@ bool IsUserInput(QEvent::Type type)
     case QEvent::HoverLeave:
     case QEvent::StatusTip:
     case QEvent::ToolTip:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
+    case QEvent::Close: return true;
+    default: return false;
     }
 }
 }  // namespace
 
-GuiProgress::GuiProgress(QObject* parent) : QObject(parent) {}
+GuiProgress::GuiProgress(QObject* parent)
+    : QObject(parent)
+{}
 
 void GuiProgress::Attach(QWidget* window, StatusPanes* panes)
 {

@@ -15,18 +15,18 @@ constexpr int kRetryMs = 100;
 constexpr int kIncompleteRecordMs = 10000;
 }  // namespace
 
-InstanceLock::InstanceLock(const QString& lockPath) : file_(lockPath)
+InstanceLock::InstanceLock(const QString& lockPath)
+    : file_(lockPath)
 {
     file_.setStaleLockTime(0);
 }
 
-bool InstanceLock::TryLock()
-{
-    return file_.tryLock(0);
-}
+bool InstanceLock::TryLock() { return file_.tryLock(0); }
 
 InstanceServer::InstanceServer(Handler handler, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)), server_(new QLocalServer(this))
+    : QObject(parent)
+    , handler_(std::move(handler))
+    , server_(new QLocalServer(this))
 {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &InstanceServer::Accept);

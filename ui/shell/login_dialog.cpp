@@ -14,7 +14,9 @@
 
 namespace korvel {
 
-LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), password_(new QLineEdit(this))
+LoginDialog::LoginDialog(QWidget* parent)
+    : QDialog(parent)
+    , password_(new QLineEdit(this))
 {
     QLabel* label = MakeLabel(kCtlLoginPasswordLabel, this, password_);
     SetControlId(password_, kCtlLoginPassword);
@@ -37,14 +39,8 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), password_(new QLine
     password_->setFocus();
 }
 
-QString LoginDialog::Password() const
-{
-    return password_->text();
-}
+QString LoginDialog::Password() const { return password_->text(); }
 
-void LoginDialog::SetPassword(const QString& text)
-{
-    password_->setText(text);
-}
+void LoginDialog::SetPassword(const QString& text) { password_->setText(text); }
 
 }  // namespace korvel

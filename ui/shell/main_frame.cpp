@@ -45,8 +45,12 @@ QRect WorkArea(const QWidget* window)
 
 CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* notifier,
                        QWidget* parent)
-    : QMainWindow(parent), profile_(profile), home_(homeFolder), guiNotifier_(this),
-      progress_(this), ws_(profile, homeFolder, notifier ? *notifier : guiNotifier_, progress_)
+    : QMainWindow(parent)
+    , profile_(profile)
+    , home_(homeFolder)
+    , guiNotifier_(this)
+    , progress_(this)
+    , ws_(profile, homeFolder, notifier ? *notifier : guiNotifier_, progress_)
 {
     setWindowIcon(AppIcon());
     setWindowTitle(LoadText(kStrAppTitle));
@@ -87,15 +91,15 @@ CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* no
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CMainFrame::ScheduleSelectionRefresh);
 
-    contextMenu_ = new CallsListContextMenu(
-        [this] { return Snapshot(); },
-        [this] {
-            QStringList names;
-            for (const SavedFilter& f : ws_.Filter().SavedFilters())
-                names.append(AnsiToQString(f.name));
-            return names;
-        },
-        this);
+    contextMenu_ =
+        new CallsListContextMenu([this] { return Snapshot(); },
+                                 [this] {
+                                     QStringList names;
+                                     for (const SavedFilter& f : ws_.Filter().SavedFilters())
+                                         names.append(AnsiToQString(f.name));
+                                     return names;
+                                 },
+                                 this);
     connect(contextMenu_, &CallsListContextMenu::Triggered, this, &CMainFrame::RunCommand);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -159,7 +163,8 @@ void CMainFrame::FitDefaultColumnWidths()
     // The default widths suit a small dialog font with digits five and a half pixels wide; a
     // larger font widens every column that has no width of its own yet, in the same proportion.
     constexpr double kDefaultDigitWidth = 5.5;
-    const double digit = list_->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
+    const double digit =
+        list_->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
     const double scale = std::max(1.0, digit / kDefaultDigitWidth);
     for (int type = 0; type < kColumnTypeCount; ++type) {
         if (!profile_.HasKey(QStringLiteral("List"), QStringLiteral("Width%1").arg(type)))
@@ -198,7 +203,9 @@ void CMainFrame::RememberFocusedCall()
     if (row < 0)
         return;
     const CallStore& store = ws_.Store();
-    rememberedCall_ = static_cast<uint32_t>(row) < store.visibleCount ? store.visible[static_cast<uint32_t>(row)] : -1;
+    rememberedCall_ = static_cast<uint32_t>(row) < store.visibleCount
+                          ? store.visible[static_cast<uint32_t>(row)]
+                          : -1;
 }
 
 void CMainFrame::RestoreFocusedCall()
@@ -209,7 +216,8 @@ void CMainFrame::RestoreFocusedCall()
     int row = 0;
     if (rememberedCall_ >= 0) {
         const auto wanted = static_cast<uint32_t>(rememberedCall_);
-        const uint32_t n = std::min<uint32_t>(store.visibleCount, static_cast<uint32_t>(model_->rowCount()));
+        const uint32_t n =
+            std::min<uint32_t>(store.visibleCount, static_cast<uint32_t>(model_->rowCount()));
         for (uint32_t r = 0; r < n; ++r) {
             if (store.visible[r] == wanted) {
                 row = static_cast<int>(r);
@@ -260,10 +268,7 @@ void CMainFrame::TitleChanged()
     UpdateCommands();
 }
 
-void CMainFrame::TotalsChanged()
-{
-    UpdateStatusPanes();
-}
+void CMainFrame::TotalsChanged() { UpdateStatusPanes(); }
 
 void CMainFrame::AutoRefreshChanged(bool on)
 {
@@ -284,15 +289,9 @@ void CMainFrame::AutoRefreshTick()
     UpdateCommands();
 }
 
-std::vector<uint32_t> CMainFrame::SelectedRows() const
-{
-    return list_->SelectedRows();
-}
+std::vector<uint32_t> CMainFrame::SelectedRows() const { return list_->SelectedRows(); }
 
-void CMainFrame::ScheduleSelectionRefresh()
-{
-    selectionTimer_->start();
-}
+void CMainFrame::ScheduleSelectionRefresh() { selectionTimer_->start(); }
 
 void CMainFrame::RefreshSelection(bool force)
 {
@@ -309,10 +308,7 @@ void CMainFrame::RefreshSelection(bool force)
     UpdateStatusPanes();
 }
 
-void CMainFrame::UpdateStatusPanes()
-{
-    panes_->SetTotals(ws_.StatusPaneTexts(selection_));
-}
+void CMainFrame::UpdateStatusPanes() { panes_->SetTotals(ws_.StatusPaneTexts(selection_)); }
 
 // --- Commands' state -------------------------------------------------------------------------
 

@@ -212,9 +212,6 @@ void CMainFrame::OnSettings() {}
 void CMainFrame::OnAddSettingsRecord(int) {}
 // Help Topics and F1 over the main window both open the contents; dialogs and pages open their
 // own topics through their Help buttons and F1.
-void CMainFrame::OnHelp(int)
-{
-    ShowHelpTopics(this);
-}
+void CMainFrame::OnHelp(int) { ShowHelpTopics(this); }
 
 }  // namespace korvel

@@ -95,8 +95,7 @@ void CMainFrame::OnFind()
 {
     if (!CommandEnabled(kCmdFind))
         return;
-    FindDialog dialog(find_.text, find_.exact, find_.fromCursor, LoadSearchHistory(profile_),
-                      this);
+    FindDialog dialog(find_.text, find_.exact, find_.fromCursor, LoadSearchHistory(profile_), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     StartFind(dialog.Pattern(), dialog.Exact(), dialog.FromCursor());

@@ -7,7 +7,8 @@
 namespace korvel {
 
 SaveCallsDialog::SaveCallsDialog(Workspace& ws, QWidget* parent)
-    : QFileDialog(parent, QString(), ws.CallsFolder(), FileDialogFilter({kFileCalls})), ws_(ws)
+    : QFileDialog(parent, QString(), ws.CallsFolder(), FileDialogFilter({kFileCalls}))
+    , ws_(ws)
 {
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);

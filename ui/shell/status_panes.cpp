@@ -16,7 +16,9 @@ namespace korvel {
 // Pane 0: the prompt text with room on its right for the progress bar.
 class PromptPane final : public QWidget {
 public:
-    explicit PromptPane(QWidget* parent) : QWidget(parent), label_(new QLabel(this))
+    explicit PromptPane(QWidget* parent)
+        : QWidget(parent)
+        , label_(new QLabel(this))
     {
         label_->setIndent(2);
         bar_ = new QProgressBar(this);
@@ -46,14 +48,16 @@ constexpr int kPaneIds[3] = {kStrPaneCallCount, kStrPaneDuration, kStrPaneCost};
 constexpr int kPaneWidths[3] = {120, 120, 128};
 }  // namespace
 
-StatusPanes::StatusPanes(QStatusBar* bar) : QObject(bar), bar_(bar), prompt_(new PromptPane(bar))
+StatusPanes::StatusPanes(QStatusBar* bar)
+    : QObject(bar)
+    , bar_(bar)
+    , prompt_(new PromptPane(bar))
 {
     bar_->setSizeGripEnabled(true);
     bar_->addWidget(prompt_, 1);
     // The widths suit a font with digits five and a half pixels wide; larger fonts widen them,
     // and a longer text (the selection's sums) widens its pane.
-    const double digit =
-        bar_->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
+    const double digit = bar_->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
     const double scale = std::max(1.0, digit / 5.5);
     for (int i = 0; i < 3; ++i) {
         panes_[i] = new QLabel(LoadText(kPaneIds[i]).trimmed(), bar_);
@@ -81,10 +85,7 @@ void StatusPanes::ShowStatusText(int stringId)
     prompt_->Label()->repaint();
 }
 
-QString StatusPanes::StatusText() const
-{
-    return prompt_->Label()->text();
-}
+QString StatusPanes::StatusText() const { return prompt_->Label()->text(); }
 
 void StatusPanes::SetTotals(const StatusTexts& texts)
 {
@@ -126,14 +127,8 @@ void StatusPanes::EndBar()
     lastPosition_ = 0;
 }
 
-bool StatusPanes::BarShown() const
-{
-    return !prompt_->Bar()->isHidden();
-}
+bool StatusPanes::BarShown() const { return !prompt_->Bar()->isHidden(); }
 
-int StatusPanes::BarPosition() const
-{
-    return lastPosition_;
-}
+int StatusPanes::BarPosition() const { return lastPosition_; }
 
 }  // namespace korvel

@@ -26,7 +26,10 @@ namespace korvel {
 
 TextTableOptionsDialog::TextTableOptionsDialog(bool import, const QStringList& fieldNames,
                                                const TextTableOptions& options, QWidget* parent)
-    : QDialog(parent), import_(import), names_(fieldNames), options_(options)
+    : QDialog(parent)
+    , import_(import)
+    , names_(fieldNames)
+    , options_(options)
 {
     QLabel* fieldsLabel = MakeLabel(kCtlTableFieldsLabel, this);
     list_ = new QListWidget(this);
@@ -58,8 +61,8 @@ TextTableOptionsDialog::TextTableOptionsDialog(bool import, const QStringList& f
     separator_ = new QComboBox(separatorGroup);
     SetControlId(separator_, kCtlTableSeparator);
     separator_->setEditable(true);
-    separator_->addItems({QStringLiteral(";"), QStringLiteral(":"), QStringLiteral(","),
-                          QStringLiteral(" ")});
+    separator_->addItems(
+        {QStringLiteral(";"), QStringLiteral(":"), QStringLiteral(","), QStringLiteral(" ")});
     separator_->lineEdit()->setMaxLength(1);
     separator_->setEditText(options_.separatorText);
     separator_->setFixedWidth(56);
@@ -155,7 +158,7 @@ void TextTableOptionsDialog::FillLines(int keepSelected)
         auto* item = new QListWidgetItem(PositionLineText(options_, names_, p), list_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(options_.positions[static_cast<size_t>(p)].active ? Qt::Checked
-                                                                                : Qt::Unchecked);
+                                                                              : Qt::Unchecked);
     }
     if (keepSelected >= 0 && keepSelected < list_->count())
         list_->setCurrentRow(keepSelected);
@@ -163,10 +166,7 @@ void TextTableOptionsDialog::FillLines(int keepSelected)
     UpdateEnabled();
 }
 
-int TextTableOptionsDialog::SelectedPosition() const
-{
-    return list_->currentRow();
-}
+int TextTableOptionsDialog::SelectedPosition() const { return list_->currentRow(); }
 
 void TextTableOptionsDialog::ItemChanged(QListWidgetItem* item)
 {

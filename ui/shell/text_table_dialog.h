@@ -64,7 +64,9 @@ private:
 // The person's part of a text table run, as dialogs over a parent window.
 class GuiTextTableDialogs final : public TextTableDialogs {
 public:
-    explicit GuiTextTableDialogs(QWidget* parent) : parent_(parent) {}
+    explicit GuiTextTableDialogs(QWidget* parent)
+        : parent_(parent)
+    {}
 
     QString ChooseImportFile(const QString& startPath, const QString& filter) override;
     bool EditOptions(bool import, const QStringList& fieldNames,

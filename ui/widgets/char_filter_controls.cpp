@@ -27,14 +27,11 @@ bool AllIn(const QString& text, const QString& allowed)
 // --- CharFilterEdit --------------------------------------------------------------------------
 
 CharFilterEdit::CharFilterEdit(const QString& allowed, QWidget* parent)
-    : QLineEdit(parent), allowed_(allowed)
-{
-}
+    : QLineEdit(parent)
+    , allowed_(allowed)
+{}
 
-bool CharFilterEdit::AllowsAll(const QString& text) const
-{
-    return AllIn(text, allowed_);
-}
+bool CharFilterEdit::AllowsAll(const QString& text) const { return AllIn(text, allowed_); }
 
 void CharFilterEdit::InsertIfAllowed(const QString& text)
 {
@@ -115,7 +112,8 @@ void CharFilterEdit::dropEvent(QDropEvent* event)
 // --- CharFilterCombo -------------------------------------------------------------------------
 
 CharFilterCombo::CharFilterCombo(const QString& allowed, QWidget* parent)
-    : QComboBox(parent), allowed_(allowed)
+    : QComboBox(parent)
+    , allowed_(allowed)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -125,10 +123,7 @@ CharFilterCombo::CharFilterCombo(const QString& allowed, QWidget* parent)
     connect(this, &QComboBox::activated, this, &CharFilterCombo::ItemChosen);
 }
 
-void CharFilterCombo::SetMaxLength(int length)
-{
-    lineEdit()->setMaxLength(length);
-}
+void CharFilterCombo::SetMaxLength(int length) { lineEdit()->setMaxLength(length); }
 
 void CharFilterCombo::Accept(const QString& text)
 {
@@ -146,10 +141,7 @@ void CharFilterCombo::EditChanged(const QString& text)
     lineEdit()->setCursorPosition(static_cast<int>(accepted_.size()));
 }
 
-void CharFilterCombo::ItemChosen(int index)
-{
-    Accept(itemText(index));
-}
+void CharFilterCombo::ItemChosen(int index) { Accept(itemText(index)); }
 
 void CharFilterCombo::focusInEvent(QFocusEvent* event)
 {

@@ -25,7 +25,9 @@ void DrawRing(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& 
 
 }  // namespace
 
-ColorButton::ColorButton(ColorRef color, QWidget* parent) : QAbstractButton(parent), color_(color)
+ColorButton::ColorButton(ColorRef color, QWidget* parent)
+    : QAbstractButton(parent)
+    , color_(color)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this, &ColorButton::ChooseColor);
@@ -40,10 +42,7 @@ void ColorButton::SetColor(ColorRef color)
     Q_EMIT ColorChanged(color_);
 }
 
-QSize ColorButton::sizeHint() const
-{
-    return {48, 22};
-}
+QSize ColorButton::sizeHint() const { return {48, 22}; }
 
 QRect ColorButton::SwatchRect() const
 {

@@ -8,9 +8,6 @@ QColor ToQColor(ColorRef c)
                   static_cast<int>((c >> 16) & 0xff));
 }
 
-ColorRef ToColorRef(const QColor& c)
-{
-    return Rgb(c.red(), c.green(), c.blue());
-}
+ColorRef ToColorRef(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
 
 }  // namespace korvel

@@ -9,9 +9,6 @@ void SetControlId(QObject* object, int controlId)
     object->setProperty(kControlIdProperty, controlId);
 }
 
-int ControlIdOf(const QObject* object)
-{
-    return object->property(kControlIdProperty).toInt();
-}
+int ControlIdOf(const QObject* object) { return object->property(kControlIdProperty).toInt(); }
 
 }  // namespace korvel

@@ -37,16 +37,13 @@ QPixmap SortArrowImage(SortArrow arrow)
     image.fill(Qt::transparent);
     switch (arrow) {
     case kArrowUp:
-    case kArrowDown:
-        DrawTriangle(image, 1, 5, arrow == kArrowUp);
-        break;
+    case kArrowDown: DrawTriangle(image, 1, 5, arrow == kArrowUp); break;
     case kArrowDoubleUp:
     case kArrowDoubleDown:
         DrawTriangle(image, 0, 3, arrow == kArrowDoubleUp);
         DrawTriangle(image, 4, 3, arrow == kArrowDoubleUp);
         break;
-    case kArrowNone:
-        break;
+    case kArrowNone: break;
     }
     return QPixmap::fromImage(image);
 }

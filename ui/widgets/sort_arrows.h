@@ -7,7 +7,13 @@
 
 namespace korvel {
 
-enum SortArrow { kArrowNone = -1, kArrowUp = 0, kArrowDown = 1, kArrowDoubleUp = 2, kArrowDoubleDown = 3 };
+enum SortArrow {
+    kArrowNone = -1,
+    kArrowUp = 0,
+    kArrowDown = 1,
+    kArrowDoubleUp = 2,
+    kArrowDoubleDown = 3
+};
 
 // Primary key: down when ascending, up when descending; secondary key: the double arrows the
 // same way. The primary key wins when both name the same type.

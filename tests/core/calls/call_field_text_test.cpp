@@ -59,9 +59,25 @@ protected:
 TEST_F(CallFieldTextTest, EveryColumnWithDefaultPreferences)
 {
     const char* expected[kColumnTypeCount] = {
-        "3/5/2024", "9:07 AM", "007", "0-4930-1234", "Germany - Berlin", "1:02:03",
-        "$1,234.50", "Ann", "Sales", "Caller", "03", "Main", "900", "NA", "Outgoing",
-        "International", "Telco", "1:15", "Apollo",
+        "3/5/2024",
+        "9:07 AM",
+        "007",
+        "0-4930-1234",
+        "Germany - Berlin",
+        "1:02:03",
+        "$1,234.50",
+        "Ann",
+        "Sales",
+        "Caller",
+        "03",
+        "Main",
+        "900",
+        "NA",
+        "Outgoing",
+        "International",
+        "Telco",
+        "1:15",
+        "Apollo",
     };
     for (int c = 0; c < kColumnTypeCount; ++c)
         EXPECT_EQ(QString::fromUtf8(expected[c]), Text(c)) << "column " << c;

@@ -52,7 +52,10 @@ protected:
 
 TEST_F(CallLoaderTest, ArraysGrowInWholeBlocks)
 {
-    struct Case { uint32_t calls; uint32_t capacity; } cases[] = {
+    struct Case {
+        uint32_t calls;
+        uint32_t capacity;
+    } cases[] = {
         {0, 0}, {1, 1024}, {1023, 1024}, {1024, 2048}, {1500, 2048}, {2048, 3072},
     };
     for (const auto& c : cases) {

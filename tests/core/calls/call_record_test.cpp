@@ -80,8 +80,7 @@ TEST(CallRecord, DigitCountsAreLimited)
         std::size_t dialedLength;
         std::size_t accountLength;
     } const cases[] = {
-        {0x7F, 12, 30, 10}, {0xFF, 255, 30, 10}, {0xC5, 10, 5, 10},
-        {31, 0, 30, 0},     {0, 1, 0, 1},
+        {0x7F, 12, 30, 10}, {0xFF, 255, 30, 10}, {0xC5, 10, 5, 10}, {31, 0, 30, 0}, {0, 1, 0, 1},
     };
     for (const auto& c : cases) {
         CallFileRecord r{};

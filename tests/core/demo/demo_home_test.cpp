@@ -170,8 +170,8 @@ TEST_F(DemoHome, TrafficLooksLikeAnOffice)
     ASSERT_EQ(0, ud.Exchange(false, Path("korvel.dat")));
     ud.Rebuild();
 
-    int calls = 0, incoming = 0, officeHours = 0, weekend = 0, knownExtension = 0,
-        knownTrunk = 0, withAccount = 0, withParty = 0, unanswered = 0;
+    int calls = 0, incoming = 0, officeHours = 0, weekend = 0, knownExtension = 0, knownTrunk = 0,
+        withAccount = 0, withParty = 0, unanswered = 0;
     for (const char* name : {"Calls/2023_12.kvl", "Calls/2024_01.kvl", "Calls/2024_02.kvl"}) {
         for (const CallFileRecord& f : ReadCalls(Path(name))) {
             CallRecord c;

@@ -53,8 +53,8 @@ TEST(DemoOptions, HelpNeedsNoOtherOption)
 TEST(DemoOptions, BadArgumentsAreRefused)
 {
     const std::initializer_list<const char*> cases[] = {
-        {},                                       // no folder
-        {"--out"},                                // value missing
+        {},         // no folder
+        {"--out"},  // value missing
         {"--out", ""},
         {"--out", "d", "--calls", "-1"},
         {"--out", "d", "--calls", "1000000001"},  // above the limit

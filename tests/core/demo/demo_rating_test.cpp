@@ -158,8 +158,8 @@ TEST_F(DemoRating, EveryKindOfNumberIsRatedAsItsType)
         if (HasFailure())
             return;
     }
-    for (int count : {international, national, mobile, freePhone, premium, service, selected,
-                      local, incoming})
+    for (int count :
+         {international, national, mobile, freePhone, premium, service, selected, local, incoming})
         EXPECT_GT(count, 20);
 }
 

@@ -59,10 +59,11 @@ TEST(IsFilterActive, AnyTestOnOrAnyFlagOff)
     EXPECT_FALSE(IsFilterActive(f));
 
     const std::size_t switches[] = {
-        0,                                   // invert
-        24, 30, 70, 210, 282, 292, 302, 310, // CD, number, destination, contact, dates, time, duration
-        322, 342, 410, 482, 554, 574, 582,   // cost, employee, department, ext, acc, carrier, group
-        654, 730, 742,                       // trunk ranges, ring time, project
+        0,  // invert
+        24,  30,  70,  210, 282, 292, 302,
+        310,  // CD, number, destination, contact, dates, time, duration
+        322, 342, 410, 482, 554, 574, 582,  // cost, employee, department, ext, acc, carrier, group
+        654, 730, 742,                      // trunk ranges, ring time, project
     };
     for (std::size_t offset : switches) {
         CallFilter g;
@@ -109,7 +110,7 @@ TEST(SanitizeFilter, TerminatesTextsAndClampsRangeCounts)
     EXPECT_EQ(sizeof f.project - 1, strnlen(f.project, sizeof f.project));
     EXPECT_EQ(kMaxFilterRanges, int32_t{f.extensionRangeCount});
     EXPECT_EQ(-5, int32_t{f.trunkRangeCount});  // below 1 still rejects every call
-    EXPECT_EQ('x', f.cdPattern[1]);    // the CD pattern has no terminator by design
+    EXPECT_EQ('x', f.cdPattern[1]);             // the CD pattern has no terminator by design
 }
 
 }  // namespace

@@ -111,11 +111,11 @@ TEST_F(FilterFile, BadHeadersLeaveTheListAsItWas)
 {
     const QByteArray slot = SlotBytes(Saved("X", 1));
     const QByteArray images[] = {
-        QByteArray(),                                            // empty file
+        QByteArray(),                                              // empty file
         Header(kFilterFileMagic, kFilterFileVersion, 1).left(63),  // short header
-        Header(0x4C465447, kFilterFileVersion, 1) + slot,        // wrong magic
-        Header(kFilterFileMagic, 0x00010000, 1) + slot,          // version below
-        Header(kFilterFileMagic, 0x00010003, 1) + slot,          // version above
+        Header(0x4C465447, kFilterFileVersion, 1) + slot,          // wrong magic
+        Header(kFilterFileMagic, 0x00010000, 1) + slot,            // version below
+        Header(kFilterFileMagic, 0x00010003, 1) + slot,            // version above
     };
     for (const QByteArray& image : images) {
         ASSERT_TRUE(WriteFileBytes(Path(), image));
@@ -140,10 +140,8 @@ TEST_F(FilterFile, ShortFileKeepsOnlyTheWholeSlots)
         std::size_t expected;
     };
     const Case cases[] = {
-        {kFilterFileVersion, 3, 2, 500, 2},
-        {kFilterFileVersion, 3, 0, 1023, 0},
-        {kFilterFileVersion, 0xFFFFFFFF, 1, 0, 1},
-        {kFilterFileVersionOld, 5, 3, 831, 3},
+        {kFilterFileVersion, 3, 2, 500, 2},           {kFilterFileVersion, 3, 0, 1023, 0},
+        {kFilterFileVersion, 0xFFFFFFFF, 1, 0, 1},    {kFilterFileVersionOld, 5, 3, 831, 3},
         {kFilterFileVersionOld, 0x80000000, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -184,8 +182,8 @@ TEST_F(FilterFile, UnterminatedTextsAndHugeRangeCountsAreMadeSafe)
     std::memset(s.filter.contact, 'C', sizeof s.filter.contact);
     std::memset(s.filter.project, 'P', sizeof s.filter.project);
     s.filter.extensionRangeCount = 0x7FFFFFFF;
-    ASSERT_TRUE(WriteFileBytes(Path(), Header(kFilterFileMagic, kFilterFileVersion, 1) +
-                                           SlotBytes(s)));
+    ASSERT_TRUE(
+        WriteFileBytes(Path(), Header(kFilterFileMagic, kFilterFileVersion, 1) + SlotBytes(s)));
     std::vector<SavedFilter> list;
     ASSERT_EQ(0, LoadFilterFile(Path(), list));
     ASSERT_EQ(1u, list.size());

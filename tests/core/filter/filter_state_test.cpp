@@ -28,10 +28,7 @@ SavedFilter Saved(const char* name, const CallFilter& filter)
     return s;
 }
 
-bool Same(const CallFilter& a, const CallFilter& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool Same(const CallFilter& a, const CallFilter& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class FilterStateTest : public ::testing::Test {
 protected:
@@ -212,10 +209,9 @@ TEST_F(FilterStateTest, EditorSeesTheLoadedDatesInDisabledBounds)
 
 TEST(SavedFilters, FindByNameIsWholeTextAndCaseSensitive)
 {
-    const std::vector<SavedFilter> list = {Saved("Work", WithDuration(1)),
-                                           Saved("work", WithDuration(2)),
-                                           Saved("Work", WithDuration(3)),
-                                           Saved("Work hours", WithDuration(4))};
+    const std::vector<SavedFilter> list = {
+        Saved("Work", WithDuration(1)), Saved("work", WithDuration(2)),
+        Saved("Work", WithDuration(3)), Saved("Work hours", WithDuration(4))};
     EXPECT_EQ(0, FindSavedFilterByName(list, QStringLiteral("Work")));  // first of two
     EXPECT_EQ(1, FindSavedFilterByName(list, QStringLiteral("work")));
     EXPECT_EQ(3, FindSavedFilterByName(list, QStringLiteral("Work hours")));

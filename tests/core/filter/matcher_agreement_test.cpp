@@ -20,11 +20,16 @@ using test::PlainCall;
 
 class Random {
 public:
-    explicit Random(uint32_t seed) : engine_(seed) {}
+    explicit Random(uint32_t seed)
+        : engine_(seed)
+    {}
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine_); }
     bool Chance(int percent) { return Int(0, 99) < percent; }
     template <class T>
-    const T& Pick(const std::vector<T>& items) { return items[Int(0, int(items.size()) - 1)]; }
+    const T& Pick(const std::vector<T>& items)
+    {
+        return items[Int(0, int(items.size()) - 1)];
+    }
 
 private:
     std::mt19937 engine_;
@@ -33,11 +38,13 @@ private:
 // Names of the office, their beginnings, other cases, ignorable and accented characters.
 std::vector<std::string> TextPool(const CUserData& ud)
 {
-    std::vector<std::string> pool = {"", "A", "Acme", "Ann", "Sales", "Sa", "Support",
-                                     "Germany", "Germany - ", "Germany - Berlin", "United",
-                                     "Apollo", "Apollo II", "Main", "Mainline", "Mo", "Zeta",
-                                     "Smith J", "Smi\xADth J", "Sm\x01ith J", "smith j",
-                                     "\xC4rger", "Arger", "\xAD", "Acme Corp\xAD", "Ac"};
+    std::vector<std::string> pool = {
+        "",        "A",        "Acme",      "Ann",         "Sales",
+        "Sa",      "Support",  "Germany",   "Germany - ",  "Germany - Berlin",
+        "United",  "Apollo",   "Apollo II", "Main",        "Mainline",
+        "Mo",      "Zeta",     "Smith J",   "Smi\xADth J", "Sm\x01ith J",
+        "smith j", "\xC4rger", "Arger",     "\xAD",        "Acme Corp\xAD",
+        "Ac"};
     for (const UDUser& u : ud.users) {
         pool.emplace_back(u.name);
         pool.emplace_back(u.department);
@@ -74,11 +81,11 @@ CallFilter RandomFilter(Random& r, const std::vector<std::string>& texts)
     f.contactExact = flag(50);
     text(f.contact, sizeof f.contact);
     f.dateFromOn = flag(15);
-    f.dateFrom = PackedDateTime{{2024, 3, uint8_t(r.Int(14, 16))}, uint8_t(r.Int(0, 23)),
-                                uint8_t(r.Int(0, 59))};
+    f.dateFrom = PackedDateTime{
+        {2024, 3, uint8_t(r.Int(14, 16))}, uint8_t(r.Int(0, 23)), uint8_t(r.Int(0, 59))};
     f.dateToOn = flag(15);
-    f.dateTo = PackedDateTime{{2024, 3, uint8_t(r.Int(14, 16))}, uint8_t(r.Int(0, 23)),
-                              uint8_t(r.Int(0, 59))};
+    f.dateTo = PackedDateTime{
+        {2024, 3, uint8_t(r.Int(14, 16))}, uint8_t(r.Int(0, 23)), uint8_t(r.Int(0, 59))};
     f.timeOn = flag(15);
     f.timeFrom = {uint8_t(r.Int(0, 23)), uint8_t(r.Int(0, 59))};
     f.timeTo = {uint8_t(r.Int(0, 23)), uint8_t(r.Int(0, 59))};
@@ -128,8 +135,8 @@ CallRecord RandomCall(Random& r, const CUserData& ud, const std::vector<std::str
     auto index = [&](std::size_t count) { return r.Int(-1, int(count) + 1); };
     c.direction = uint32_t(r.Int(0, 2));
     c.callType = r.Int(-1, 7);
-    c.start = PackedDateTime{{2024, 3, uint8_t(r.Int(14, 16))}, uint8_t(r.Int(0, 23)),
-                             uint8_t(r.Int(0, 59))};
+    c.start = PackedDateTime{
+        {2024, 3, uint8_t(r.Int(14, 16))}, uint8_t(r.Int(0, 23)), uint8_t(r.Int(0, 59))};
     c.duration = r.Int(0, 130);
     c.ringTime = uint32_t(r.Int(0, 12));
     c.cost = r.Int(-2, 30) / 10.0;
@@ -137,8 +144,8 @@ CallRecord RandomCall(Random& r, const CUserData& ud, const std::vector<std::str
     std::memcpy(c.disposition, cds[r.Int(0, 5)], 2);
     const std::vector<std::string> codes = {"", "55", "5*", "777", "123", "1234"};
     CopyAnsi(c.accountCode, r.Pick(codes).c_str());
-    const std::vector<std::string> numbers = {"", "5551234", "555-1234", "0049-30-1", "123",
-                                              "55512345", "1-2-3"};
+    const std::vector<std::string> numbers = {"",    "5551234",  "555-1234", "0049-30-1",
+                                              "123", "55512345", "1-2-3"};
     CopyAnsi(c.dialedNumber, r.Pick(numbers).c_str());
     CopyAnsi(c.partyName, sizeof c.partyName, r.Pick(texts).c_str(), 10);
     c.extension = r.Chance(10) ? kNoExtension : uint32_t(r.Int(95, 110));
@@ -169,7 +176,8 @@ TEST(FilterMatcherAgreement, RandomFiltersAndCallsInSeveralLocales)
             for (int j = 0; j < 100; ++j) {
                 const CallRecord call = RandomCall(r, ud, texts);
                 const bool expected = MatchCall(filter, call, ud);
-                ASSERT_EQ(expected, matcher.Matches(call)) << name << " filter " << i << " call " << j;
+                ASSERT_EQ(expected, matcher.Matches(call))
+                    << name << " filter " << i << " call " << j;
                 ASSERT_EQ(IsCallVisible(filter, call, ud), matcher.Visible(call));
                 matched += expected;
                 ++total;
@@ -183,8 +191,8 @@ TEST(FilterMatcherAgreement, RandomFiltersAndCallsInSeveralLocales)
 
 TEST(AnsiCollationClasses, AgreesWithTheCollator)
 {
-    const std::string alphabet = std::string("aAbB \x01\x1F\x7F\x81\xAD-.'\xE4\xC4\xDF\xE9\x8A\x9A") +
-                                 std::string(1, 's');
+    const std::string alphabet =
+        std::string("aAbB \x01\x1F\x7F\x81\xAD-.'\xE4\xC4\xDF\xE9\x8A\x9A") + std::string(1, 's');
     Random r(7);
     for (const char* name : {"en_US", "de_DE", "sv_SE", "cs_CZ"}) {
         test::LocaleScope scope{QLocale(QString::fromLatin1(name))};
@@ -198,12 +206,14 @@ TEST(AnsiCollationClasses, AgreesWithTheCollator)
             // Often a near-copy of a, so equal answers occur.
             b = a;
             if (r.Chance(50) && !b.empty())
-                b.insert(b.begin() + r.Int(0, int(b.size())), alphabet[r.Int(0, int(alphabet.size()) - 1)]);
+                b.insert(b.begin() + r.Int(0, int(b.size())),
+                         alphabet[r.Int(0, int(alphabet.size()) - 1)]);
             if (r.Chance(30))
                 b = b.substr(0, r.Int(0, int(b.size())));
             const QString qa = AnsiToQString(a.data(), a.size());
             const QString qb = AnsiToQString(b.data(), b.size());
-            ASSERT_EQ(TextEquals(collator, qa, qb), classes.Equals(a.data(), a.size(), b.data(), b.size()))
+            ASSERT_EQ(TextEquals(collator, qa, qb),
+                      classes.Equals(a.data(), a.size(), b.data(), b.size()))
                 << name << " [" << a << "] [" << b << "]";
             ASSERT_EQ(TextBeginsWith(collator, qa, qb),
                       classes.BeginsWith(a.data(), a.size(), b.data(), b.size()))

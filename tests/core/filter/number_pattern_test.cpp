@@ -32,8 +32,8 @@ TEST(MatchNumberPattern, Cases)
         {"", "", false, true},
         {"987", "", false, true},
         {"", "1", false, false},
-        {"12:4", "124", false, true},   // nibbles above 9 decode to non-digits
-        {"1a2b", "1*", true, false},    // letters are separators too
+        {"12:4", "124", false, true},  // nibbles above 9 decode to non-digits
+        {"1a2b", "1*", true, false},   // letters are separators too
         {"1a2", "1*", true, true},
     };
     for (const PatternCase& c : cases)

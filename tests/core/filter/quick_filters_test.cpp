@@ -57,11 +57,11 @@ TEST_F(QuickFilters, EnabledOnlyWithWhatTheyNeed)
         bool enabled;
     };
     const Expectation onBare[] = {
-        {kCmdQuickFilterExtension, true},     {kCmdQuickFilterTrunk, true},
-        {kCmdQuickFilterAccCode, true},       {kCmdQuickFilterEmployee, false},
-        {kCmdQuickFilterDepartment, false},   {kCmdQuickFilterDialedNumber, true},
-        {kCmdQuickFilterDestination, false},  {kCmdQuickFilterCountry, false},
-        {kCmdQuickFilterContact, false},      {kCmdQuickFilterDate, true},
+        {kCmdQuickFilterExtension, true},    {kCmdQuickFilterTrunk, true},
+        {kCmdQuickFilterAccCode, true},      {kCmdQuickFilterEmployee, false},
+        {kCmdQuickFilterDepartment, false},  {kCmdQuickFilterDialedNumber, true},
+        {kCmdQuickFilterDestination, false}, {kCmdQuickFilterCountry, false},
+        {kCmdQuickFilterContact, false},     {kCmdQuickFilterDate, true},
         {kCmdQuickFilterProject, false},
     };
     for (const Expectation& e : onBare)

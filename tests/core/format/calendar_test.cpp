@@ -28,8 +28,8 @@ TEST(CalendarWeek, DayNamesStartWithTheLocalesFirstDay)
     {
         CalendarLocale de(QLocale(QLocale::German, QLocale::Germany));
         EXPECT_EQ(Calendar().firstDayOfWeek, 2);
-        const char* expected[7] = {"Montag",     "Dienstag", "Mittwoch", "Donnerstag",
-                                   "Freitag",    "Samstag",  "Sonntag"};
+        const char* expected[7] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
+                                   "Freitag", "Samstag",  "Sonntag"};
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(DayName(i + 1), QString::fromLatin1(expected[i])) << i;
     }
@@ -101,7 +101,8 @@ TEST(CalendarFormats, ShortDateGetsAFourDigitYear)
         {"d 'yy' M yy", "d 'yy' M yyyy"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FourDigitYearFormat(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(FourDigitYearFormat(QString::fromLatin1(c.in)), QString::fromLatin1(c.out))
+            << c.in;
 }
 
 TEST(CalendarFormats, TimeFormatsWithoutSecondsAndPickerForms)
@@ -119,7 +120,8 @@ TEST(CalendarFormats, TimeFormatsWithoutSecondsAndPickerForms)
         {"H:mm", "H:mm"},       {"HH:mm", "HH:mm"},       {"HH:mm:ss", "HH:mm"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TimePickerFormatOf(QString::fromLatin1(c.in)), QString::fromLatin1(c.picker)) << c.in;
+        EXPECT_EQ(TimePickerFormatOf(QString::fromLatin1(c.in)), QString::fromLatin1(c.picker))
+            << c.in;
 }
 
 TEST(CalendarArithmetic, LeapYearsAndMonthLengths)
@@ -142,20 +144,13 @@ TEST(CalendarArithmetic, ValidDateTimes)
         PackedDateTime value;
         bool valid;
     } cases[] = {
-        {{{2004, 2, 29}, 12, 0}, true},
-        {{{2003, 2, 29}, 12, 0}, false},
-        {{{1980, 1, 1}, 0, 0}, true},
-        {{{1979, 12, 31}, 23, 59}, false},
-        {{{1900, 6, 1}, 0, 0}, false},
-        {{{0, 6, 1}, 0, 0}, false},
-        {{{2099, 12, 31}, 23, 59}, true},
-        {{{2100, 1, 1}, 0, 0}, false},
-        {{{2005, 0, 1}, 0, 0}, false},
-        {{{2005, 13, 1}, 0, 0}, false},
-        {{{2005, 4, 31}, 0, 0}, false},
-        {{{2005, 4, 0}, 0, 0}, false},
-        {{{2005, 4, 1}, 24, 0}, false},
-        {{{2005, 4, 1}, 23, 60}, false},
+        {{{2004, 2, 29}, 12, 0}, true},   {{{2003, 2, 29}, 12, 0}, false},
+        {{{1980, 1, 1}, 0, 0}, true},     {{{1979, 12, 31}, 23, 59}, false},
+        {{{1900, 6, 1}, 0, 0}, false},    {{{0, 6, 1}, 0, 0}, false},
+        {{{2099, 12, 31}, 23, 59}, true}, {{{2100, 1, 1}, 0, 0}, false},
+        {{{2005, 0, 1}, 0, 0}, false},    {{{2005, 13, 1}, 0, 0}, false},
+        {{{2005, 4, 31}, 0, 0}, false},   {{{2005, 4, 0}, 0, 0}, false},
+        {{{2005, 4, 1}, 24, 0}, false},   {{{2005, 4, 1}, 23, 60}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsValidDateTime(c.value), c.valid)
@@ -189,7 +184,8 @@ TEST(CalendarArithmetic, ComparisonsOrderFieldByField)
     EXPECT_GT(CompareTime(10, 1, 10, 0), 0);
     EXPECT_EQ(CompareTime(10, 0, 10, 0), 0);
     // Time of day only: the dates do not count.
-    EXPECT_LT(CompareTime(PackedDateTime{{2009, 1, 1}, 8, 0}, PackedDateTime{{2001, 1, 1}, 9, 0}), 0);
+    EXPECT_LT(CompareTime(PackedDateTime{{2009, 1, 1}, 8, 0}, PackedDateTime{{2001, 1, 1}, 9, 0}),
+              0);
 }
 
 }  // namespace

@@ -165,12 +165,12 @@ TEST(FormatMoneyLocaleStyle, LocaleFormatsAndTheAlternativeCurrency)
     EXPECT_EQ(FormatMoney(FromLocale(kUs), 1234.5, 0, true, false), "$1,234.50");
     EXPECT_EQ(FormatMoney(FromLocale(kGermany), 1234567.5, 0, true, false), "1.234.567,50 €");
     // Separators outside Windows-1252 survive when they come from the locale.
-    EXPECT_EQ(FormatMoney(FromLocale(QLocale(QLocale::French, QLocale::France)), -1234.5, 0, true,
-                          false),
-              QString::fromUtf8("(1\u202f234,50 €)"));
-    EXPECT_EQ(FormatMoney(FromLocale(QLocale(QLocale::Japanese, QLocale::Japan)), 1234.5, 0, true,
-                          false),
-              QString::fromUtf8("￥1,235"));
+    EXPECT_EQ(
+        FormatMoney(FromLocale(QLocale(QLocale::French, QLocale::France)), -1234.5, 0, true, false),
+        QString::fromUtf8("(1\u202f234,50 €)"));
+    EXPECT_EQ(
+        FormatMoney(FromLocale(QLocale(QLocale::Japanese, QLocale::Japan)), 1234.5, 0, true, false),
+        QString::fromUtf8("￥1,235"));
 
     // An empty alternative symbol shows as "?".
     const MoneyFormats us = FromLocale(kUs);
@@ -219,21 +219,11 @@ TEST(ParseMoney, ReadsTheFormatsDecimalSeparator)
         const char* text;
         double value;
     } cases[] = {
-        {&comma, "1,25", 1.25},
-        {&comma, "  12,5 EUR", 12.5},
-        {&comma, "-3,5", -3.5},
-        {&comma, "+7", 7},
-        {&point, "1.25", 1.25},
-        {&point, "1,25", 1},
-        {&point, ".5", 0.5},
-        {&point, "1e3", 1000},
-        {&point, "2e", 2},
-        {&point, "", 0},
-        {&point, "abc", 0},
-        {&point, "-", 0},
-        {&point, "inf", 0},
-        {&point, "nan", 0},
-        {&point, "0x10", 0},
+        {&comma, "1,25", 1.25}, {&comma, "  12,5 EUR", 12.5}, {&comma, "-3,5", -3.5},
+        {&comma, "+7", 7},      {&point, "1.25", 1.25},       {&point, "1,25", 1},
+        {&point, ".5", 0.5},    {&point, "1e3", 1000},        {&point, "2e", 2},
+        {&point, "", 0},        {&point, "abc", 0},           {&point, "-", 0},
+        {&point, "inf", 0},     {&point, "nan", 0},           {&point, "0x10", 0},
         {&point, "1e999", 0},
     };
     for (const auto& c : cases)
@@ -246,22 +236,17 @@ TEST(RoundToCurrency, RoundsTheSixDecimalText)
         int decimals;
         double amount;
         double rounded;
-    } cases[] = {
-        {2, 1.005, 1.01},
-        {2, 1.004, 1.0},
-        {2, 2.675, 2.68},   // 2.67499999... in binary, 2.675000 as text
-        {2, 9.995, 10.0},
-        {2, 0.0049, 0.0},
-        {2, 0.005, 0.01},
-        {2, 123456789.125, 123456789.13},
-        {0, 2.5, 3.0},
-        {0, 2.4999, 2.0},
-        {3, 1.0005, 1.001},
-        {7, 1.23456789, 1.234568},
-        {2, -5.0, 0.0},
-        {2, -0.004, 0.0},
-        {2, 0.0, 0.0},
-    };
+    } cases[] =
+        {
+            {2, 1.005, 1.01},   {2, 1.004, 1.0},
+            {2, 2.675, 2.68},  // 2.67499999... in binary, 2.675000 as text
+            {2, 9.995, 10.0},   {2, 0.0049, 0.0},
+            {2, 0.005, 0.01},   {2, 123456789.125, 123456789.13},
+            {0, 2.5, 3.0},      {0, 2.4999, 2.0},
+            {3, 1.0005, 1.001}, {7, 1.23456789, 1.234568},
+            {2, -5.0, 0.0},     {2, -0.004, 0.0},
+            {2, 0.0, 0.0},
+        };
     for (const auto& c : cases) {
         const MoneyFormats f = Overridden(Block("$", ",", ".", 0, c.decimals));
         EXPECT_DOUBLE_EQ(RoundToCurrency(f, c.amount), c.rounded)

@@ -77,16 +77,11 @@ TEST(NumberTexts, LineNumberForms)
         const char* extension;
         const char* trunk;
     } cases[] = {
-        {7, 0, "7", "7"},
-        {7, 1, "07", "07"},
-        {7, 2, "007", "007"},
-        {7, 3, "0007", "0007"},
-        {7, 4, "00007", "00007"},
-        {7, 5, "7", "000007"},     // the sixth form exists for trunks only
-        {7, 9, "7", "7"},
-        {123456, 2, "123456", "123456"},
-        {-1, 2, "", ""},
-        {0xFFFFFFFF, 2, "", ""},
+        {7, 0, "7", "7"},         {7, 1, "07", "07"},
+        {7, 2, "007", "007"},     {7, 3, "0007", "0007"},
+        {7, 4, "00007", "00007"}, {7, 5, "7", "000007"},  // the sixth form exists for trunks only
+        {7, 9, "7", "7"},         {123456, 2, "123456", "123456"},
+        {-1, 2, "", ""},          {0xFFFFFFFF, 2, "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExtensionText(c.number, c.index), c.extension) << c.number << " @" << c.index;
@@ -100,7 +95,8 @@ TEST(NumberTexts, LineNumberForms)
 
 TEST(FileDialogFilters, KindsInTheOrderGiven)
 {
-    EXPECT_EQ(FileDialogFilter({kFileCalls, kFileAll}), "Call database files (*.kvl);;All files (*)");
+    EXPECT_EQ(FileDialogFilter({kFileCalls, kFileAll}),
+              "Call database files (*.kvl);;All files (*)");
     EXPECT_EQ(FileDialogFilter({kFileText, kFileCsv, kFileAll}),
               "Text files (*.txt);;CSV files (*.csv);;All files (*)");
     EXPECT_EQ(FileDialogFilter({kFileLanguage}), "Language files (*.lng)");

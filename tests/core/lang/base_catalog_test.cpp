@@ -31,12 +31,13 @@ TEST(BaseCatalog, HoldsEveryBuiltInTextUnderItsKey)
     for (const StringEntry& e : StringTable())
         EXPECT_EQ(CatalogText(QString::fromUtf8(e.text)), BaseText(base, StringKey(e.id))) << e.id;
     for (const DialogCaptionEntry& e : DialogCaptionTable())
-        EXPECT_EQ(QString::fromUtf8(e.text), BaseText(base, DialogCaptionKey(e.dialogId))) << e.dialogId;
+        EXPECT_EQ(QString::fromUtf8(e.text), BaseText(base, DialogCaptionKey(e.dialogId)))
+            << e.dialogId;
     for (const ControlTextEntry& e : ControlTextTable())
         EXPECT_EQ(QString::fromUtf8(e.text), BaseText(base, ControlKey(e.dialogId, e.controlId)))
             << e.dialogId << "/" << e.controlId;
-    const std::pair<int, std::span<const MenuItem>> menus[] = {{kMenuMain, MainMenu()},
-                                                               {kMenuCallsContext, CallsContextMenu()}};
+    const std::pair<int, std::span<const MenuItem>> menus[] = {
+        {kMenuMain, MainMenu()}, {kMenuCallsContext, CallsContextMenu()}};
     for (const auto& [menuId, items] : menus) {
         const std::vector<uint32_t> keys = MenuTableKeys(menuId, items);
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -75,20 +76,19 @@ TEST(BaseCatalog, MenuTabsAreStoredAsBackslashT)
 
 TEST(TranslationSource, ParsesBlocksAndEscapes)
 {
-    const TranslationSource s = ParseTranslationSource(
-        "# comment\n"
-        "menu 101 1 57601\n"
-        "  en \"&Open...\\tCtrl+O\"\n"
-        "  de \"\xC3\x96&ffnen...\\tStrg+O\"\n"
-        "\r\n"
-        "string 25163\n"
-        "en \" - %d files\"\r\n"
-        "de \" - %d \\\"Dateien\\\" \\\\ \\n\"\n"
-        "caption 202\n"
-        "en \"Find\"\n"
-        "control 202 6246\n"
-        "en \"\"\n"
-        "de \"\"\n");
+    const TranslationSource s = ParseTranslationSource("# comment\n"
+                                                       "menu 101 1 57601\n"
+                                                       "  en \"&Open...\\tCtrl+O\"\n"
+                                                       "  de \"\xC3\x96&ffnen...\\tStrg+O\"\n"
+                                                       "\r\n"
+                                                       "string 25163\n"
+                                                       "en \" - %d files\"\r\n"
+                                                       "de \" - %d \\\"Dateien\\\" \\\\ \\n\"\n"
+                                                       "caption 202\n"
+                                                       "en \"Find\"\n"
+                                                       "control 202 6246\n"
+                                                       "en \"\"\n"
+                                                       "de \"\"\n");
     ASSERT_TRUE(s.errors.isEmpty()) << s.errors.join(u'\n').toStdString();
     ASSERT_EQ(4u, s.entries.size());
     EXPECT_EQ(MenuItemKey(101, 1, 57601), s.entries[0].key);
@@ -104,16 +104,16 @@ TEST(TranslationSource, ParsesBlocksAndEscapes)
 TEST(TranslationSource, ReportsEachMistakeWithItsLine)
 {
     const char* bad[] = {
-        "strings 1\nen \"a\"\n",            // unknown kind
-        "control 202\nen \"a\"\n",          // missing control
-        "menu 101 16 0\nen \"a\"\n",        // popup counter out of range
-        "caption 99999\nen \"a\"\n",        // dialog out of range
-        "string 1\nde \"a\"\n",             // translation first
-        "string 1\n",                       // no text at all
-        "en \"a\"\n",                       // text outside a block
-        "string 1\nen \"a\n",               // not closed
-        "string 1\nen \"a\\q\"\n",          // unknown escape
-        "string 1\nen \"a\" x\n",           // after the quote
+        "strings 1\nen \"a\"\n",                     // unknown kind
+        "control 202\nen \"a\"\n",                   // missing control
+        "menu 101 16 0\nen \"a\"\n",                 // popup counter out of range
+        "caption 99999\nen \"a\"\n",                 // dialog out of range
+        "string 1\nde \"a\"\n",                      // translation first
+        "string 1\n",                                // no text at all
+        "en \"a\"\n",                                // text outside a block
+        "string 1\nen \"a\n",                        // not closed
+        "string 1\nen \"a\\q\"\n",                   // unknown escape
+        "string 1\nen \"a\" x\n",                    // after the quote
         "string 1\nen \"a\"\nde \"b\"\nfr \"c\"\n",  // three texts
         "string 1\nen \"a\"\nstring 1\nen \"a\"\n",  // same key twice
     };
@@ -129,7 +129,8 @@ TEST(TranslationSource, SourceWrittenFromACatalogueReadsBack)
     const LanguageCatalog base = BuildBaseCatalog();
     LanguageCatalog tr;
     tr.Append(StringKey(25163), QStringLiteral(" - %d \"Dateien\"\n\\"));
-    const TranslationSource s = ParseTranslationSource(FormatTranslationSource(base, tr, QStringLiteral("de")));
+    const TranslationSource s =
+        ParseTranslationSource(FormatTranslationSource(base, tr, QStringLiteral("de")));
     ASSERT_TRUE(s.errors.isEmpty()) << s.errors.join(u'\n').toStdString();
     ASSERT_EQ(base.EntryCount(), s.entries.size());
     for (std::size_t i = 0; i < s.entries.size(); ++i) {
@@ -149,11 +150,11 @@ TEST(TranslationSource, CompileSkipsStaleUnknownAndUnchangedTexts)
     base.Append(StringKey(2), QStringLiteral("Two"));
     base.Append(StringKey(3), QStringLiteral("Three"));
     base.Append(StringKey(4), QStringLiteral("Four"));
-    const TranslationSource s = ParseTranslationSource(
-        "string 4\nen \"Four\"\nde \"Vier\"\n"
-        "string 1\nen \"One\"\nde \"One\"\n"     // same as the base: not stored
-        "string 2\nen \"Too\"\nde \"Zwei\"\n"    // English changed since
-        "string 9\nen \"Nine\"\nde \"Neun\"\n"); // not in the base
+    const TranslationSource s =
+        ParseTranslationSource("string 4\nen \"Four\"\nde \"Vier\"\n"
+                               "string 1\nen \"One\"\nde \"One\"\n"  // same as the base: not stored
+                               "string 2\nen \"Too\"\nde \"Zwei\"\n"     // English changed since
+                               "string 9\nen \"Nine\"\nde \"Neun\"\n");  // not in the base
     QStringList warnings;
     const LanguageCatalog c = CompileTranslation(base, s, &warnings);
     ASSERT_EQ(1u, c.EntryCount());
@@ -165,8 +166,8 @@ TEST(TranslationSource, CompileSkipsStaleUnknownAndUnchangedTexts)
 // wording the program has today.
 TEST(GermanTranslation, CoversEveryBaseTextWithCurrentEnglish)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-                         + QStringLiteral("/../../../data/lang/Deutsch.txt");
+    const QString path = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                         QStringLiteral("/../../../data/lang/Deutsch.txt");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const TranslationSource source = ParseTranslationSource(file.readAll());
@@ -178,7 +179,8 @@ TEST(GermanTranslation, CoversEveryBaseTextWithCurrentEnglish)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
     EXPECT_GT(german.EntryCount(), base.EntryCount() * 3 / 4);
     EXPECT_EQ(QStringLiteral("&Datei"), german.Find(MenuItemKey(kMenuMain, 1, 0)));
-    EXPECT_EQ(QStringLiteral("Gewählte Nummer suchen"), german.Find(DialogCaptionKey(kDlgFindNumber)));
+    EXPECT_EQ(QStringLiteral("Gewählte Nummer suchen"),
+              german.Find(DialogCaptionKey(kDlgFindNumber)));
 }
 
 }  // namespace

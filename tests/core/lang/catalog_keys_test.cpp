@@ -77,7 +77,8 @@ TEST(MenuTableKeys, BuiltInMenusFollowTheWalk)
 
     const std::vector<uint32_t> keys = MenuTableKeys(101, main);
     for (std::size_t i = 0; i < main.size(); ++i) {
-        const bool textItem = main[i].kind == MenuItemKind::Popup || main[i].kind == MenuItemKind::Command;
+        const bool textItem =
+            main[i].kind == MenuItemKind::Popup || main[i].kind == MenuItemKind::Command;
         EXPECT_EQ(textItem, keys[i] != 0) << i;
     }
 }

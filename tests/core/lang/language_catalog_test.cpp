@@ -35,7 +35,9 @@ TEST(LanguageCatalog, SaveAndLoadKeepEntriesAliasesAndWindows1252Texts)
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(QByteArray("LANG"), bytes.left(4));
     EXPECT_EQ(64 + 3 * 8 + 8 + 13 + 7 + 7, bytes.size());
-    EXPECT_TRUE(bytes.contains(QByteArray("Datei \xF6" "ffnen\0", 13)));  // ö is one byte
+    EXPECT_TRUE(bytes.contains(QByteArray("Datei \xF6"
+                                          "ffnen\0",
+                                          13)));  // ö is one byte
 
     LanguageCatalog loaded;
     ASSERT_EQ(0, loaded.Load(path));

@@ -39,7 +39,8 @@ protected:
     QString Path(const QString& name) const { return dir_.filePath(name); }
     void WriteBase() { ASSERT_EQ(0, base_.Save(Path(QStringLiteral("korvel.lna")))); }
 
-    void WriteLanguage(const QString& name, std::initializer_list<std::pair<uint32_t, const char*>> texts)
+    void WriteLanguage(const QString& name,
+                       std::initializer_list<std::pair<uint32_t, const char*>> texts)
     {
         LanguageCatalog c;
         for (const auto& [key, text] : texts)
@@ -56,8 +57,9 @@ protected:
 
     QString ProfileLanguage() const
     {
-        return Profile(profile_.Path()).GetString(QStringLiteral("Language"), QStringLiteral("Korvel"),
-                                                  QStringLiteral("<none>"));
+        return Profile(profile_.Path())
+            .GetString(QStringLiteral("Language"), QStringLiteral("Korvel"),
+                       QStringLiteral("<none>"));
     }
 
     QTemporaryDir dir_;
@@ -69,13 +71,14 @@ protected:
 TEST_F(TranslationsTest, MissingKeysFallBackFromTranslationToBaseToBuiltIn)
 {
     WriteLanguage(QStringLiteral("Deutsch"), {{StringKey(kStrColDate), "Datum"}});
-    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"), QStringLiteral("Deutsch"));
+    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"),
+                         QStringLiteral("Deutsch"));
     ASSERT_EQ(0, InitTranslations(dir_.path(), profile_));
 
     EXPECT_EQ(1, CurrentLanguage());
     EXPECT_EQ(QStringLiteral("Datum"), LoadText(kStrColDate));
-    EXPECT_EQ(QStringLiteral("Time"), LoadText(kStrColTime));            // from the base
-    EXPECT_EQ(BuiltInText(kStrColCost), LoadText(kStrColCost));          // built in
+    EXPECT_EQ(QStringLiteral("Time"), LoadText(kStrColTime));    // from the base
+    EXPECT_EQ(BuiltInText(kStrColCost), LoadText(kStrColCost));  // built in
     EXPECT_FALSE(Translate(StringKey(kStrColCost)));
 
     // English: the base texts again.
@@ -86,8 +89,8 @@ TEST_F(TranslationsTest, MissingKeysFallBackFromTranslationToBaseToBuiltIn)
 
 TEST_F(TranslationsTest, AliasesAndTabMarksApplyToEveryLanguage)
 {
-    WriteLanguage(QStringLiteral("Deutsch"), {{ControlKey(kDlgFindNumber, kCtlOk), "Gut"},
-                                              {kOpen, "Ö&ffnen...\\tStrg+O"}});
+    WriteLanguage(QStringLiteral("Deutsch"),
+                  {{ControlKey(kDlgFindNumber, kCtlOk), "Gut"}, {kOpen, "Ö&ffnen...\\tStrg+O"}});
     ASSERT_EQ(0, InitTranslations(dir_.path(), profile_));
     EXPECT_EQ(QStringLiteral("OK"), Translate(ControlKey(kDlgLogin, kCtlOk)));
     EXPECT_EQ(QStringLiteral("&Open...\tCtrl+O"), Translate(kOpen));
@@ -103,7 +106,8 @@ TEST_F(TranslationsTest, AliasesAndTabMarksApplyToEveryLanguage)
 TEST_F(TranslationsTest, NoOrCorruptBaseLeavesEveryTextBuiltIn)
 {
     WriteLanguage(QStringLiteral("Deutsch"), {{StringKey(kStrColDate), "Datum"}});
-    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"), QStringLiteral("Deutsch"));
+    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"),
+                         QStringLiteral("Deutsch"));
 
     WriteFile(QStringLiteral("korvel.lna"), QByteArray("LANG\x05\0\0\0", 8));
     EXPECT_EQ(2, InitTranslations(dir_.path(), profile_));
@@ -125,7 +129,8 @@ TEST_F(TranslationsTest, ElevenLanguagesListedTenInTheMenuAndTheLastCanBeCurrent
                       {{StringKey(kStrColDate), "d"}});
     WriteFile(QStringLiteral("notes.txt"), "x");
     WriteFile(QStringLiteral("Upper.LNG"), "x");  // the extension is matched as written
-    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"), QStringLiteral("lang11"));
+    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"),
+                         QStringLiteral("lang11"));
     ASSERT_EQ(0, InitTranslations(dir_.path(), profile_));
 
     ASSERT_EQ(11, LanguageList().size());
@@ -159,7 +164,8 @@ TEST_F(TranslationsTest, UnknownMissingOrCorruptLanguageSelectsEnglishAndClearsT
     WriteFile(QStringLiteral("Broken.lng"), QByteArray(70, 'x'));
     const char* names[] = {"Klingon", "Broken"};
     for (const char* name : names) {
-        profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"), QString::fromLatin1(name));
+        profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"),
+                             QString::fromLatin1(name));
         ASSERT_EQ(0, InitTranslations(dir_.path(), profile_)) << name;
         EXPECT_EQ(0, CurrentLanguage()) << name;
         EXPECT_EQ(QString(), ProfileLanguage()) << name;
@@ -245,10 +251,12 @@ TEST_F(TranslationsTest, FormatTextAndCommandTextsGoThroughTheTranslation)
                   {{StringKey(kStrErrorSavingFile), "Fehler!\n\n%1 (%2)"},
                    {StringKey(kCmdOpen), "Öffnen\nÖffnen"},
                    {StringKey(kCmdExport), "Exportieren"}});
-    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"), QStringLiteral("Deutsch"));
+    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"),
+                         QStringLiteral("Deutsch"));
     ASSERT_EQ(0, InitTranslations(dir_.path(), profile_));
 
-    EXPECT_EQ(QStringLiteral("Fehler!\n\n/a/b ()"), FormatText(kStrErrorSavingFile, {QStringLiteral("/a/b")}));
+    EXPECT_EQ(QStringLiteral("Fehler!\n\n/a/b ()"),
+              FormatText(kStrErrorSavingFile, {QStringLiteral("/a/b")}));
     EXPECT_EQ(QStringLiteral("Öffnen"), CommandPrompt(kCmdOpen));
     EXPECT_EQ(QStringLiteral("Öffnen"), CommandTooltip(kCmdOpen));
     EXPECT_EQ(QStringLiteral("Exportieren"), CommandPrompt(kCmdExport));
@@ -259,7 +267,8 @@ TEST_F(TranslationsTest, LongTooltipIsCut)
 {
     const std::string longText = "Prompt\n" + std::string(200, 'x');
     WriteLanguage(QStringLiteral("Deutsch"), {{StringKey(kCmdOpen), longText.c_str()}});
-    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"), QStringLiteral("Deutsch"));
+    profile_.WriteString(QStringLiteral("Language"), QStringLiteral("Korvel"),
+                         QStringLiteral("Deutsch"));
     ASSERT_EQ(0, InitTranslations(dir_.path(), profile_));
     EXPECT_EQ(kMaxTooltipLength, CommandTooltip(kCmdOpen).size());
 }

@@ -14,9 +14,14 @@ namespace {
 TEST(InstancePlace, EachHomeAndDisplayHasItsOwnPlaceInTheRuntimeFolder)
 {
     const QString run = QStringLiteral("/run/user/1000");
-    const InstancePlace ann = InstancePlaceIn(run, QStringLiteral("/home/ann/korvel"), QStringLiteral(":0"));
-    EXPECT_EQ(ann.serverName, InstancePlaceIn(run, QStringLiteral("/home/ann/korvel/"), QStringLiteral(":0")).serverName);
-    EXPECT_EQ(ann.lockPath, InstancePlaceIn(run, QStringLiteral("/home/ann/korvel"), QStringLiteral(":0")).lockPath);
+    const InstancePlace ann =
+        InstancePlaceIn(run, QStringLiteral("/home/ann/korvel"), QStringLiteral(":0"));
+    EXPECT_EQ(
+        ann.serverName,
+        InstancePlaceIn(run, QStringLiteral("/home/ann/korvel/"), QStringLiteral(":0")).serverName);
+    EXPECT_EQ(
+        ann.lockPath,
+        InstancePlaceIn(run, QStringLiteral("/home/ann/korvel"), QStringLiteral(":0")).lockPath);
     EXPECT_TRUE(ann.serverName.startsWith(run + u'/')) << ann.serverName.toStdString();
     EXPECT_TRUE(ann.lockPath.startsWith(run + u'/')) << ann.lockPath.toStdString();
     EXPECT_NE(ann.serverName, ann.lockPath);
@@ -29,7 +34,8 @@ TEST(InstancePlace, EachHomeAndDisplayHasItsOwnPlaceInTheRuntimeFolder)
         EXPECT_NE(ann.serverName, other.serverName);
         EXPECT_NE(ann.lockPath, other.lockPath);
     }
-    EXPECT_TRUE(InstancePlaceIn(QString(), QStringLiteral("/home/ann"), QString()).lockPath.isEmpty());
+    EXPECT_TRUE(
+        InstancePlaceIn(QString(), QStringLiteral("/home/ann"), QString()).lockPath.isEmpty());
 }
 
 TEST(InstancePlace, ThePrivateFolderIsMadeForTheUserAndNothingPlantedIsTaken)

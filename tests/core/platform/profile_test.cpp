@@ -33,8 +33,11 @@ TEST_F(ProfileTest, IntegerReadsFollowThePrivateProfileRules)
 {
     const QString path = Write("[Prefs]\nA=42\nB=-7xyz\nC=abc\nD=\nE= +12 \nF=2147483648\n");
     const Profile p(path);
-    struct Case { const char* key; int expected; } cases[] = {
-        {"A", 42}, {"B", -7}, {"C", 99}, {"D", 99}, {"E", 12}, {"F", -2147483647 - 1},
+    struct Case {
+        const char* key;
+        int expected;
+    } cases[] = {
+        {"A", 42},       {"B", -7}, {"C", 99}, {"D", 99}, {"E", 12}, {"F", -2147483647 - 1},
         {"missing", 99},
     };
     for (const auto& c : cases)
@@ -46,8 +49,8 @@ TEST_F(ProfileTest, NamesCompareWithoutRegardToCase)
 {
     const Profile p(Write("[Layout]\nMaximize=0\n"));
     EXPECT_EQ(0, p.GetInt(QStringLiteral("LAYOUT"), QStringLiteral("maximize"), 1));
-    EXPECT_EQ(QStringLiteral("dflt"), p.GetString(QStringLiteral("layout"), QStringLiteral("x"),
-                                                  QStringLiteral("dflt")));
+    EXPECT_EQ(QStringLiteral("dflt"),
+              p.GetString(QStringLiteral("layout"), QStringLiteral("x"), QStringLiteral("dflt")));
 }
 
 TEST_F(ProfileTest, ValuesRoundTripVerbatim)

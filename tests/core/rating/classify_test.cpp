@@ -105,20 +105,19 @@ TEST(ClassifyCall, PrefixTypeCarrierDestinationAndDashes)
     const ClassifyCase cases[] = {
         {"00 beats 0", 1, "0049301234567", kOutgoing, standard, "00-4930-1234567", 0, 2, 0, 0,
          "4930", 1.0},
-        {"0 with its international code", 1, "0301234567", kOutgoing, standard, "0-30-1234567",
-         0, 1, 0, 0, "4930", 1.0},
-        {"toll dash off", 1, "0049301234567", kOutgoing, noTollDash, "004930-1234567", 0, 2, 0,
-         0, "4930", 1.0},
-        {"code dash off", 1, "0049301234567", kOutgoing, noCodeDash, "00-49301234567", 0, 2, 0,
-         0, "4930", 1.0},
+        {"0 with its international code", 1, "0301234567", kOutgoing, standard, "0-30-1234567", 0,
+         1, 0, 0, "4930", 1.0},
+        {"toll dash off", 1, "0049301234567", kOutgoing, noTollDash, "004930-1234567", 0, 2, 0, 0,
+         "4930", 1.0},
+        {"code dash off", 1, "0049301234567", kOutgoing, noCodeDash, "00-49301234567", 0, 2, 0, 0,
+         "4930", 1.0},
         {"empty prefix: local fallback, no dash", 1, "5551234", kOutgoing, standard, "5551234", 0,
          0, 1, 0, "", 0.1},
-        {"local prefix, local dash off", 1, "05551234", kOutgoing, standard, "05551234", 0, 0, 1,
-         0, "", 0.1},
+        {"local prefix, local dash off", 1, "05551234", kOutgoing, standard, "05551234", 0, 0, 1, 0,
+         "", 0.1},
         {"local prefix, local dash on", 1, "05551234", kOutgoing, localDash, "05-551234", 0, 0, 1,
          0, "", 0.1},
-        {"free calls", 1, "08001234567", kOutgoing, standard, "0800-1234567", 0, 3, 0, 1, "",
-         0.0},
+        {"free calls", 1, "08001234567", kOutgoing, standard, "0800-1234567", 0, 3, 0, 1, "", 0.0},
         {"treat as local", 1, "01801234567", kOutgoing, standard, "01801234567", 0, 4, 1, 0, "",
          0.1},
         {"prefix and one digit: no dash", 1, "01", kOutgoing, standard, "01", 0, 1, 0, 0, "49",
@@ -132,14 +131,14 @@ TEST(ClassifyCall, PrefixTypeCarrierDestinationAndDashes)
          "00-4930-1234567", 1, 2, 0, 0, "4930", 3.0},
         {"carrier 1's 0 has another code", 2, "0301234567", kOutgoing, standard, "0-301234567", 1,
          1, 0, 0, "", 0.0},
-        {"unknown trunk: carrier 0", 42, "0049301234567", kOutgoing, standard, "00-4930-1234567",
-         0, 2, 0, 0, "4930", 1.0},
+        {"unknown trunk: carrier 0", 42, "0049301234567", kOutgoing, standard, "00-4930-1234567", 0,
+         2, 0, 0, "4930", 1.0},
         {"trunk naming no valid carrier: carrier 0", 3, "0049301234567", kOutgoing, standard,
          "00-4930-1234567", 0, 2, 0, 0, "4930", 1.0},
         {"carrier change to nowhere keeps the carrier", 1, "9123", kOutgoing, standard, "9-123", 0,
          5, 0, 0, "", 0.0},
-        {"incoming as local", 1, "0049301234567", kIncoming, standard, "0049301234567", 0, 0, 0,
-         0, "", 0.05},
+        {"incoming as local", 1, "0049301234567", kIncoming, standard, "0049301234567", 0, 0, 0, 0,
+         "", 0.05},
         {"incoming classified, still the incoming rate", 1, "0049301234567", kIncoming,
          incomingRated, "00-4930-1234567", 0, 2, 0, 0, "4930", 0.05},
         {"USA format", 1, "12125551234", kOutgoing, usa, "1-212-5551234", 0, 0, 1, 0, "", 0.1},
@@ -292,16 +291,16 @@ TEST(ClassifyCall, PrefixIndexFollowsRebuild)
 
 TEST(ClassifyCall, SeveralThreadsGiveTheSingleThreadResult)
 {
-    const char* const numbers[] = {"0049301234567", "0301234567", "5551234", "08001234567",
-                                   "01801234567", "0109004420712345", "9123", "01", "00493011112",
-                                   "12125551234", "5559234"};
+    const char* const numbers[] = {"0049301234567", "0301234567",       "5551234", "08001234567",
+                                   "01801234567",   "0109004420712345", "9123",    "01",
+                                   "00493011112",   "12125551234",      "5559234"};
     std::mt19937 rng(7);
     std::vector<CallRecord> calls;
     for (int i = 0; i < 4000; ++i) {
-        CallRecord call = MakeCall(1 + rng() % 4, 100 * (rng() % 4), numbers[rng() % 11],
-                                   rng() % 2 ? "11" : "", rng() % 5 == 0 ? kIncoming : kOutgoing,
-                                   int32_t(rng() % 600),
-                                   {{2003, 5, uint8_t(1 + rng() % 28)}, uint8_t(rng() % 24), 0});
+        CallRecord call =
+            MakeCall(1 + rng() % 4, 100 * (rng() % 4), numbers[rng() % 11], rng() % 2 ? "11" : "",
+                     rng() % 5 == 0 ? kIncoming : kOutgoing, int32_t(rng() % 600),
+                     {{2003, 5, uint8_t(1 + rng() % 28)}, uint8_t(rng() % 24), 0});
         calls.push_back(call);
     }
     const CUserData ud = OfficeData();

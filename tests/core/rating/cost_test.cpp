@@ -39,17 +39,14 @@ CallRecord LocalCall()
     return call;
 }
 
-void At(CallRecord& call, uint16_t year, uint8_t month, uint8_t day, uint8_t hour,
-        uint8_t minute, int32_t duration)
+void At(CallRecord& call, uint16_t year, uint8_t month, uint8_t day, uint8_t hour, uint8_t minute,
+        int32_t duration)
 {
     call.start = PackedDateTime{{year, month, day}, hour, minute};
     call.duration = duration;
 }
 
-UDRateBlock& Local(CUserData& ud)
-{
-    return ud.carriers[0].localRate;
-}
+UDRateBlock& Local(CUserData& ud) { return ud.carriers[0].localRate; }
 
 UDRateBlock DayAndEvening()
 {
@@ -262,8 +259,7 @@ TEST(CalculateCost, Cases)
          },
          1.5},
         {"no active period",
-         [](CUserData& ud, CallRecord&) { Local(ud) = Block({Period(5.0, 60, 0)}); },
-         0.0},
+         [](CUserData& ud, CallRecord&) { Local(ud) = Block({Period(5.0, 60, 0)}); }, 0.0},
         {"minimum cost in the alternative currency",
          [](CUserData& ud, CallRecord& c) {
              Local(ud) = Block({Period(0.125)});

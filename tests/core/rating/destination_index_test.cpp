@@ -24,8 +24,8 @@ TEST(DestinationIndex, AgreesWithTheCodeMap)
     std::mt19937 rng(42);
     const std::string chars = "0123456789";
     test::UDBuilder b;
-    std::vector<std::string> codes = {"", "1", "49", "4930", "44", "4420", "49", "4#1",
-                                      std::string(31, '7')};
+    std::vector<std::string> codes = {
+        "", "1", "49", "4930", "44", "4420", "49", "4#1", std::string(31, '7')};
     while (codes.size() < 400) {
         std::string code;
         for (int n = 1 + int(rng() % 5); n > 0; --n)
@@ -39,8 +39,8 @@ TEST(DestinationIndex, AgreesWithTheCodeMap)
     DestinationIndex index;
     index.Build(ud);
 
-    std::vector<std::string> probes = {"", "4", "493", "4#", "4#1", "4#12", std::string(31, '7'),
-                                       std::string(32, '7'), "\xE9"};
+    std::vector<std::string> probes = {
+        "", "4", "493", "4#", "4#1", "4#12", std::string(31, '7'), std::string(32, '7'), "\xE9"};
     for (const std::string& code : codes)
         for (std::size_t n = 0; n <= code.size() + 1; ++n)
             probes.push_back((code + "0").substr(0, n));

@@ -31,23 +31,23 @@ struct PrefixCase {
 TEST(PrefixIndex, FindsWhatTheWalkFinds)
 {
     const PrefixCase cases[] = {
-        {{"0", "00"}, "0049301234", 1},          // the longer one wins
+        {{"0", "00"}, "0049301234", 1},  // the longer one wins
         {{"0", "00"}, "0301234567", 0},
         {{"00", "0"}, "0049301234", 0},
         {{"0", "00"}, "", -1},
-        {{"", "0"}, "", 0},                      // the empty prefix matches even nothing
-        {{"", "0"}, "5551234", 0},               // and is the fallback
+        {{"", "0"}, "", 0},         // the empty prefix matches even nothing
+        {{"", "0"}, "5551234", 0},  // and is the fallback
         {{"0", ""}, "0123", 0},
-        {{"12", "1*", "12"}, "129", 0},          // equally long: the earliest
+        {{"12", "1*", "12"}, "129", 0},  // equally long: the earliest
         {{"1*", "12"}, "129", 0},
         {{"1*3", "12"}, "123", 0},
         {{"1*3", "12"}, "143", 0},
         {{"1*3", "12"}, "124", 1},
-        {{"123456"}, "12345", -1},               // longer than the number
+        {{"123456"}, "12345", -1},  // longer than the number
         {{"12345", "*"}, "12345", 0},
         {{"*"}, "", -1},
-        {{"1", "12"}, "1*", 1},                  // a '*' in the number matches too
-        {{"1", "1:"}, "1:5", 1},                 // other bytes compare as bytes
+        {{"1", "12"}, "1*", 1},   // a '*' in the number matches too
+        {{"1", "1:"}, "1:5", 1},  // other bytes compare as bytes
         {{"1", "1:"}, "125", 0},
         {{"#9", "*9"}, "#9", 0},
         {{"\xE9", "*"}, "\xE9", 0},
@@ -111,8 +111,7 @@ TEST(PrefixIndex, AgreesWithTheWalkOnRandomSets)
         for (int k = 0; k < 40; ++k) {
             std::string number = randomText(9, numberChars, 3);
             if (std::uniform_int_distribution<int>(0, 19)(rng) == 0 && !number.empty())
-                number[std::uniform_int_distribution<std::size_t>(0, number.size() - 1)(rng)] =
-                    '*';
+                number[std::uniform_int_distribution<std::size_t>(0, number.size() - 1)(rng)] = '*';
             const int walk = LinearPrefixWalk(set.data(), set.size(), number.c_str());
             ASSERT_EQ(walk, index.Find(number.c_str()))
                 << "round " << round << " number \"" << number << "\"";

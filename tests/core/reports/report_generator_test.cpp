@@ -49,7 +49,11 @@ protected:
         ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Calls")));
         ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("Reports")));
         test::UDBuilder b;
-        b.Carrier(0, "Telco").Carrier(1, "Other").Carrier(2, "").Carrier(3, "").Carrier(4, "")
+        b.Carrier(0, "Telco")
+            .Carrier(1, "Other")
+            .Carrier(2, "")
+            .Carrier(3, "")
+            .Carrier(4, "")
             .Carrier(5, "")
             .User(100, "", "Ann", "Sales")
             .User(101, "", "Ann", "Sales")
@@ -167,39 +171,39 @@ TEST_F(ReportGeneratorTest, LeavesOutOutgoingCallsWithoutDestination)
 TEST_F(ReportGeneratorTest, EnumeratedGroupsWalkTheirKeys)
 {
     // One group per name and department, Dan without calls, extension 555 left out.
-    EXPECT_EQ(QStringLiteral("Ann=3;Bob=1;Cid=1;Dan=0;T=5"),
-              Run(Report(Group(R"(field="employee")", QStringLiteral("<record></record>"),
-                               "employee"))));
+    EXPECT_EQ(
+        QStringLiteral("Ann=3;Bob=1;Cid=1;Dan=0;T=5"),
+        Run(Report(Group(R"(field="employee")", QStringLiteral("<record></record>"), "employee"))));
     EXPECT_EQ(QStringLiteral("Ann=3;Bob=1;Cid=1;T=5"),
               Run(Report(Group(R"(field="employee" notempty="1")",
                                QStringLiteral("<record></record>"), "employee"))));
-    EXPECT_EQ(QStringLiteral("100=2;101=1;102=1;103=1;104=0;T=5"),
-              Run(Report(Group(R"(field="list_ext")", QStringLiteral("<record></record>"),
-                               "ext"))));
-    EXPECT_EQ(QStringLiteral("77=1;T=1"),
-              Run(Report(Group(R"(field="list_acc")", QStringLiteral("<record></record>"),
-                               "acc"))));
+    EXPECT_EQ(
+        QStringLiteral("100=2;101=1;102=1;103=1;104=0;T=5"),
+        Run(Report(Group(R"(field="list_ext")", QStringLiteral("<record></record>"), "ext"))));
+    EXPECT_EQ(
+        QStringLiteral("77=1;T=1"),
+        Run(Report(Group(R"(field="list_acc")", QStringLiteral("<record></record>"), "acc"))));
     // Carrier 3 has no name: its call belongs to no group.
-    EXPECT_EQ(QStringLiteral("Telco=4;Other=1;T=5"),
-              Run(Report(Group(R"(field="carrier")", QStringLiteral("<record></record>"),
-                               "carrier"))));
+    EXPECT_EQ(
+        QStringLiteral("Telco=4;Other=1;T=5"),
+        Run(Report(Group(R"(field="carrier")", QStringLiteral("<record></record>"), "carrier"))));
     EXPECT_EQ(QStringLiteral("9=1;10=1;11=1;12=1;14=1;15=1;T=6"),
-              Run(Report(Group(R"(field="time" notempty="1")",
-                               QStringLiteral("<record></record>"), "time\" modifier=\"hour"))));
+              Run(Report(Group(R"(field="time" notempty="1")", QStringLiteral("<record></record>"),
+                               "time\" modifier=\"hour"))));
 }
 
 TEST_F(ReportGeneratorTest, NestedEnumerationsAreRestrictedToTheirParentKey)
 {
-    const QString byDepartment = Group(
-        R"(field="department")", Group(R"(field="employee")", QStringLiteral("<record></record>"),
-                                       "employee"),
-        "department");
-    const QString trunks = Group(
-        R"(field="carrier")",
-        Group(R"(field="group")",
-              Group(R"(field="list_trunk")", QStringLiteral("<record></record>"), "trunk"),
-              "group"),
-        "carrier");
+    const QString byDepartment =
+        Group(R"(field="department")",
+              Group(R"(field="employee")", QStringLiteral("<record></record>"), "employee"),
+              "department");
+    const QString trunks =
+        Group(R"(field="carrier")",
+              Group(R"(field="group")",
+                    Group(R"(field="list_trunk")", QStringLiteral("<record></record>"), "trunk"),
+                    "group"),
+              "carrier");
     EXPECT_EQ(QStringLiteral("Sales=3;Ann=3;Dan=0;Support=2;Bob=1;Cid=1;T=5"),
               Run(Report(byDepartment)));
     EXPECT_EQ(QStringLiteral("Telco=4;Main=4;01=4;Other=1;Backup=1;02=1;T=5"), Run(Report(trunks)));
@@ -207,8 +211,7 @@ TEST_F(ReportGeneratorTest, NestedEnumerationsAreRestrictedToTheirParentKey)
     EXPECT_EQ(QStringLiteral("Sales=3;Ann=3;Dan=0;Support=2;Bob=1;Cid=1;"
                              "Ann=3;Bob=1;Cid=1;Dan=0;T=10"),
               Run(Report(byDepartment + Group(R"(field="employee")",
-                                              QStringLiteral("<record></record>"),
-                                              "employee"))));
+                                              QStringLiteral("<record></record>"), "employee"))));
 }
 
 TEST_F(ReportGeneratorTest, DataDrivenGroupsFollowRuns)
@@ -232,8 +235,7 @@ TEST_F(ReportGeneratorTest, ThresholdsAndTotals)
     // On a group of groups: hidden groups still count.
     EXPECT_EQ(QStringLiteral("Ann=3;T=5"),
               Run(Report(Group(R"(field="employee" min_total="2")",
-                               QStringLiteral("<group><record></record></group>"),
-                               "employee"))));
+                               QStringLiteral("<group><record></record></group>"), "employee"))));
     EXPECT_EQ(QStringLiteral("Cid=1;T=1"),
               Run(Report(Group(R"(field="employee" min_duration="300")",
                                QStringLiteral("<record></record>"), "employee"))));
@@ -249,10 +251,10 @@ TEST_F(ReportGeneratorTest, HiddenGroupsPassNoCostOrDurationUp)
 {
     // The report's count, duration and cost after groups by employee: Ann 120+60+20 s,
     // Bob 30 s, Cid 600 s; local calls cost 0.10 a minute, the others nothing.
-    const QString totals = QStringLiteral(
-        R"(<report>%1<text>T=</text><var field="total"/><text>,</text>)"
-        R"(<var field="duration" modifier="raw"/><text>,</text>)"
-        R"(<var field="cost" modifier="raw"/></report>)");
+    const QString totals =
+        QStringLiteral(R"(<report>%1<text>T=</text><var field="total"/><text>,</text>)"
+                       R"(<var field="duration" modifier="raw"/><text>,</text>)"
+                       R"(<var field="cost" modifier="raw"/></report>)");
     struct Case {
         const char* attrs;
         const char* expected;
@@ -273,14 +275,14 @@ TEST_F(ReportGeneratorTest, HiddenGroupsPassNoCostOrDurationUp)
 
 TEST_F(ReportGeneratorTest, RecordsFollowSortAttributeOrListOrder)
 {
-    const QString rec = QStringLiteral(
-        R"(<record><var field="duration" modifier="raw"/><text>,</text></record>)");
+    const QString rec =
+        QStringLiteral(R"(<record><var field="duration" modifier="raw"/><text>,</text></record>)");
     EXPECT_EQ(QStringLiteral("120,60,30,600,10,20,T=6"), Run(Report(rec)));
     EXPECT_EQ(QStringLiteral("600,120,60,30,20,10,T=6"),
               Run(Report(rec, R"(sort="duration" reverse="1")")));
     // Each level orders its own groups: by its sort attribute, else by the list's order.
-    const QString byDirection = QStringLiteral("<group field=\"direction\" %1>") + rec +
-                                QStringLiteral("</group>");
+    const QString byDirection =
+        QStringLiteral("<group field=\"direction\" %1>") + rec + QStringLiteral("</group>");
     EXPECT_EQ(QStringLiteral("120,60,600,10,20,30,T=6"),
               Run(Report(byDirection.arg(QString()), R"(sort="duration")")));
     EXPECT_EQ(QStringLiteral("10,20,60,120,600,30,T=6"),
@@ -306,8 +308,8 @@ TEST_F(ReportGeneratorTest, ReportTypesSelectCallsAndNameThemselves)
     EXPECT_EQ(QStringLiteral("Department:Support;Bob,Cid,"), Run(head, &r));
 
     r.settings = ReportSettings{};
-    ApplyReportOverrides(r.settings, ReportOverrides{QString(), kReportExtension,
-                                                     QStringLiteral("101")});
+    ApplyReportOverrides(r.settings,
+                         ReportOverrides{QString(), kReportExtension, QStringLiteral("101")});
     EXPECT_EQ(QStringLiteral("Ext:") + ExtensionText(101, ws_.Prefs().extensionForm) +
                   QStringLiteral(";Ann,"),
               Run(head, &r));
@@ -325,10 +327,10 @@ TEST_F(ReportGeneratorTest, EmptyRecordSetStillListsKeys)
 {
     ReportRequest april;
     april.period = FilterPeriod{At(4, 1, 0, 0), At(4, 30, 23, 59)};
-    EXPECT_EQ(QStringLiteral("Outgoing=0;Incoming=0;T=0"),
-              Run(Report(Group(R"(field="direction")", QStringLiteral("<record></record>"),
-                               "direction")),
-                  &april));
+    EXPECT_EQ(
+        QStringLiteral("Outgoing=0;Incoming=0;T=0"),
+        Run(Report(Group(R"(field="direction")", QStringLiteral("<record></record>"), "direction")),
+            &april));
     EXPECT_EQ(QStringLiteral("T=0"),
               Run(Report(Group(R"(field="direction" notempty="1")")), &april));
     // The quick report spans the loaded calls whatever the period says.
@@ -506,8 +508,7 @@ TEST_F(ReportGeneratorTest, EscapeCancelsSilently)
     ASSERT_TRUE(ws.OpenCallFiles({dir_.filePath(QStringLiteral("Calls/2024_03.kvl"))}));
     notifier_.messages.clear();
     cancel.ended = 0;
-    const ReportResult result =
-        GenerateReport(ws, Request(Report(Group(R"(field="direction")"))));
+    const ReportResult result = GenerateReport(ws, Request(Report(Group(R"(field="direction")"))));
     EXPECT_EQ(kReportCancelled, result.code);
     EXPECT_TRUE(notifier_.messages.empty());
     EXPECT_EQ(1, cancel.ended);

@@ -30,8 +30,9 @@ protected:
                  int index = 1)
     {
         ReportRenderer renderer(ctx_, values_, escaping);
-        const TemplatePiece piece = CompilePiece(
-            QStringLiteral("<text>[</text>") + QString::fromUtf8(var) + QStringLiteral("<text>]</text>"));
+        const TemplatePiece piece =
+            CompilePiece(QStringLiteral("<text>[</text>") + QString::fromUtf8(var) +
+                         QStringLiteral("<text>]</text>"));
         ReportBuffer out;
         renderer.RenderPiece(piece, call_, total, index, out);
         return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
@@ -87,8 +88,7 @@ TEST_F(ReportRendererTest, ModifiersOfDurationDateTimeAndCost)
     EXPECT_EQ(QLatin1Char('[') + TimeText(14, 5) + QLatin1Char(']'),
               Show(R"(<var field="time" modifier="sec"/>)"));
     EXPECT_EQ(QStringLiteral("[1.500000]"), Show(R"(<var field="cost" modifier="raw"/>)"));
-    EXPECT_EQ(QLatin1Char('[') + FormatMoney(ud_.Money(), 1.5, 0, true, true) +
-                  QLatin1Char(']'),
+    EXPECT_EQ(QLatin1Char('[') + FormatMoney(ud_.Money(), 1.5, 0, true, true) + QLatin1Char(']'),
               Show(R"(<var field="cost" modifier="day"/>)"));
 }
 
@@ -108,9 +108,11 @@ TEST_F(ReportRendererTest, ReportValuesAndCounters)
     EXPECT_EQ(QStringLiteral("[Employee:]"), Show(R"(<var field="report_type"/>)"));
     EXPECT_EQ(QStringLiteral("[ACME \"best\"]"), Show(R"(<var field="report_company"/>)"));
     EXPECT_EQ(QStringLiteral("[line 5]"), Show(R"(<var field="report_text2"/>)"));
-    EXPECT_EQ(QStringLiteral("[7 6 9]"),
-              Show(R"(<var field="index"/><text> </text><var field="zeroindex"/><text> </text><var field="TOTAL"/>)",
-                   ValueEscaping::None, 9, 7));
+    EXPECT_EQ(
+        QStringLiteral("[7 6 9]"),
+        Show(
+            R"(<var field="index"/><text> </text><var field="zeroindex"/><text> </text><var field="TOTAL"/>)",
+            ValueEscaping::None, 9, 7));
     EXPECT_EQ(QStringLiteral("[]"), Show(R"(<var field="list_ext"/><var field="bogus"/>)"));
 }
 

@@ -16,14 +16,14 @@ namespace {
 // The calls in ascending order by cost, ties by extension (and by account code, which runs
 // alongside). Costs in one hundredth tie, costs a cent or more apart never do.
 const double kCosts[] = {
-    -1e300,               // beyond every real amount
-    -0.004, 0.0, 0.004,   // less than a cent apart, one hundredth: a tie
-    0.28 - 0.01, 0.28,    // exactly a cent (the difference truncated to hundredths reads 0)
-    0.29,                 // a cent above
-    0.1 + 0.2, 0.3,       // equal but for the last bit of the sum
-    1.001, 1.004,         // less than a cent, one hundredth
-    1.006,                // less than a cent above 1.004, but the next hundredth
-    1.02, 1.5,            // more than a cent
+    -1e300,                     // beyond every real amount
+    -0.004,      0.0,   0.004,  // less than a cent apart, one hundredth: a tie
+    0.28 - 0.01, 0.28,          // exactly a cent (the difference truncated to hundredths reads 0)
+    0.29,                       // a cent above
+    0.1 + 0.2,   0.3,           // equal but for the last bit of the sum
+    1.001,       1.004,         // less than a cent, one hundredth
+    1.006,                      // less than a cent above 1.004, but the next hundredth
+    1.02,        1.5,           // more than a cent
     1e300,
 };
 constexpr uint32_t kCount = sizeof kCosts / sizeof kCosts[0];
@@ -102,9 +102,9 @@ TEST_F(SortAgreementTest, ListReportAndRefreshOrderCostsAlike)
         for (uint32_t i = first; i < kCount - first; ++i)
             expected.push_back(i);
         for (const SortKeys& keys : keySets) {
-            SCOPED_TRACE(testing::Message() << "extremes " << (first == 0) << " descending "
-                                            << keys.primary.descending << " secondary "
-                                            << keys.secondary.type);
+            SCOPED_TRACE(testing::Message()
+                         << "extremes " << (first == 0) << " descending " << keys.primary.descending
+                         << " secondary " << keys.secondary.type);
             std::vector<uint32_t> order = expected;
             if (keys.primary.descending)
                 std::reverse(order.begin(), order.end());

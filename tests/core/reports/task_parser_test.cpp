@@ -15,9 +15,9 @@ namespace {
 
 PackedDateTime At(int y, int m, int d, int h, int min)
 {
-    return PackedDateTime{PackedDate{static_cast<uint16_t>(y), static_cast<uint8_t>(m),
-                                     static_cast<uint8_t>(d)},
-                          static_cast<uint8_t>(h), static_cast<uint8_t>(min)};
+    return PackedDateTime{
+        PackedDate{static_cast<uint16_t>(y), static_cast<uint8_t>(m), static_cast<uint8_t>(d)},
+        static_cast<uint8_t>(h), static_cast<uint8_t>(min)};
 }
 
 QDateTime Now(int y, int m, int d, int h = 12, int min = 0)
@@ -58,9 +58,9 @@ TEST(TaskKeywordScan, FindsKeywordsAsPlainTextInsideValues)
         {R"(report="totals" from="20240101" to="20240131")", kTaskTo, "20240101"},
         // "out" inside a calls path takes the value after the next "=".
         {R"(calls="/home/outbox" out="r")", kTaskOut, "r"},
-        {R"(from "20240101")", kTaskFrom, ""},         // no "="
-        {R"(from=20240101)", kTaskFrom, ""},           // no quotes
-        {R"(from="20240101)", kTaskFrom, ""},          // no closing quote
+        {R"(from "20240101")", kTaskFrom, ""},  // no "="
+        {R"(from=20240101)", kTaskFrom, ""},    // no quotes
+        {R"(from="20240101)", kTaskFrom, ""},   // no closing quote
         {R"(out="")", kTaskOut, ""},
         {"", kTaskReport, ""},
     };
@@ -73,8 +73,8 @@ TEST(TaskKeywordScan, FindsKeywordsAsPlainTextInsideValues)
 TEST(TaskKeywordScan, KeepsPositionsWhenLowerCasingChangesLength)
 {
     // U+0130 lower-cases to two characters under full case mapping; the scan must not shift.
-    const TaskValues v = ScanTaskKeywords(
-        QStringLiteral("detail=\"\u0130\u0130\u0130\" out=\"abc\" report=\"r\""));
+    const TaskValues v =
+        ScanTaskKeywords(QStringLiteral("detail=\"\u0130\u0130\u0130\" out=\"abc\" report=\"r\""));
     EXPECT_EQ(QStringLiteral("abc"), v[kTaskOut]);
     EXPECT_EQ(QStringLiteral("r"), v[kTaskReport]);
 }
@@ -123,11 +123,8 @@ TEST(TaskDates, MalformedValuesAreInvalid)
         "2024010125xx",  // twelve characters, hour 25 and no minute
         "202401011",     // nine characters
         "abcdefgh",
-        "19790101",      // before 1980
-        "21000101",
-        "2024-1-5",
-        "",
-        "tomorrow",
+        "19790101",  // before 1980
+        "21000101",     "2024-1-5", "", "tomorrow",
     };
     for (const char* value : bad) {
         const PackedDateTime got = TaskDateTime(QString::fromUtf8(value), false, Now(2024, 5, 5));
@@ -189,8 +186,9 @@ TEST_F(TaskParseTest, FullTaskWithDefaults)
 
 TEST_F(TaskParseTest, OptionalValues)
 {
-    const TaskParseResult r = Parse(kFull + QStringLiteral(
-        R"( calls="/srv/calls" filter="Outgoing only" type="1" detail="Ann")"));
+    const TaskParseResult r =
+        Parse(kFull + QStringLiteral(
+                          R"( calls="/srv/calls" filter="Outgoing only" type="1" detail="Ann")"));
     ASSERT_EQ(kTaskOk, r.error) << r.argument.toStdString();
     EXPECT_EQ(QStringLiteral("/srv/calls/"), r.task.callsFolder);
     EXPECT_EQ(0, r.task.filterIndex);
@@ -225,10 +223,9 @@ TEST_F(TaskParseTest, Errors)
         {R"(from="20240101" to="20240132" report="r" out="x")", kTaskArgumentInvalid,
          R"(to="20240132")"},
         // The first invalid value in keyword order stops the task.
-        {R"(to="bad" from="worse" report="r" out="x")", kTaskArgumentInvalid,
-         R"(from="worse")"},
-        {R"(from="20240101" to="20240131" report="r" out="x" filter="Nope")",
-         kTaskArgumentInvalid, R"(filter="Nope")"},
+        {R"(to="bad" from="worse" report="r" out="x")", kTaskArgumentInvalid, R"(from="worse")"},
+        {R"(from="20240101" to="20240131" report="r" out="x" filter="Nope")", kTaskArgumentInvalid,
+         R"(filter="Nope")"},
         // Templates come only from the Reports folder; the output may go anywhere.
         {R"(from="20240101" to="20240131" report="../r" out="x")", kTaskArgumentInvalid,
          R"(report="../r")"},
@@ -248,9 +245,8 @@ TEST_F(TaskParseTest, Errors)
 
 TEST_F(TaskParseTest, NamedDatesAcrossTheYear)
 {
-    const TaskParseResult r =
-        Parse(QStringLiteral(R"(from="previous" to="previous" report="r" out="x")"),
-              Now(2024, 1, 20));
+    const TaskParseResult r = Parse(
+        QStringLiteral(R"(from="previous" to="previous" report="r" out="x")"), Now(2024, 1, 20));
     ASSERT_EQ(kTaskOk, r.error);
     EXPECT_EQ(At(2023, 12, 1, 0, 0), r.task.from);
     EXPECT_EQ(At(2023, 12, 31, 23, 59), r.task.to);
@@ -287,8 +283,8 @@ TEST_F(TaskParseTest, TaskFileWithFolderAndEncodings)
     EXPECT_EQ(QStringLiteral("M\u00fcller"), r.task.detail);
 
     // Text after a NUL is not part of the task.
-    WriteFile(path, QByteArray(R"(from="20240101" to="20240131" report="r")") + '\0' +
-                        R"( out="x")");
+    WriteFile(path,
+              QByteArray(R"(from="20240101" to="20240131" report="r")") + '\0' + R"( out="x")");
     r = Parse(QStringLiteral("@") + path);
     EXPECT_EQ(kTaskArgumentMissing, r.error);
 }

@@ -81,8 +81,8 @@ protected:
         ASSERT_TRUE(WriteCallFile(path(QStringLiteral("Calls/") + QLatin1String(name)), calls));
     }
 
-    TaskResult Process(const QString& task, const QDateTime& now = QDateTime(QDate(2024, 4, 10),
-                                                                              QTime(12, 0)))
+    TaskResult Process(const QString& task,
+                       const QDateTime& now = QDateTime(QDate(2024, 4, 10), QTime(12, 0)))
     {
         TaskOptions options;
         options.homeFolder = home();
@@ -146,8 +146,8 @@ TEST_F(ProcessTaskTest, PreviousMonthReadsItsFileAndStatesThePeriod)
     Calls("2024_02.kvl", {MakeFileCall("5551234", 101, 1, At(2, 2), 60)});
     Calls("2024_03.kvl", {MakeFileCall("5551234", 100, 1, At(3, 1), 60),
                           MakeFileCall("5551234", 101, 1, At(3, 31), 60)});
-    const TaskResult r = Process(QStringLiteral(
-        R"(from="previous" to="previous" report="t" out="march")"));
+    const TaskResult r =
+        Process(QStringLiteral(R"(from="previous" to="previous" report="t" out="march")"));
     ASSERT_TRUE(r.Written()) << r.report.code;
     EXPECT_TRUE(notifier_.messages.empty());
     EXPECT_EQ(QStringList{path(QStringLiteral("Calls/2024_03.kvl"))}, r.callFiles);
@@ -161,8 +161,8 @@ TEST_F(ProcessTaskTest, DailyFilesWhenTheMonthHasNoFile)
     Calls("2024_03_01.kvl", {MakeFileCall("5551234", 100, 1, At(3, 1), 60)});
     Calls("2024_03_15.kvl", {MakeFileCall("5551234", 101, 1, At(3, 15), 60)});
     Calls("2024_04_01.kvl", {MakeFileCall("5551234", 101, 1, At(4, 1), 60)});
-    const TaskResult r = Process(QStringLiteral(
-        R"(from="previous" to="previous" report="t" out="march.txt")"));
+    const TaskResult r =
+        Process(QStringLiteral(R"(from="previous" to="previous" report="t" out="march.txt")"));
     ASSERT_TRUE(r.Written());
     EXPECT_EQ(2, r.callFiles.size());
     EXPECT_TRUE(Output(r).endsWith(QStringLiteral("n=2: 100@3/1 101@3/15")));
@@ -176,10 +176,10 @@ TEST_F(ProcessTaskTest, CallsFolderAndReportPeriodNarrowTheCalls)
                                MakeFileCall("5551234", 101, 1, At(3, 10, 8), 60),
                                MakeFileCall("5551234", 102, 1, At(3, 10, 14), 60)}));
     // Keywords are found anywhere, folder names included: the paths come last.
-    const TaskResult r = Process(QStringLiteral(
-                                     R"(from="202403100800" to="202403101200" report="t" )"
-                                     R"(out="%1/out.txt" calls="%2")")
-                                     .arg(home(), path(QStringLiteral("elsewhere"))));
+    const TaskResult r =
+        Process(QStringLiteral(R"(from="202403100800" to="202403101200" report="t" )"
+                               R"(out="%1/out.txt" calls="%2")")
+                    .arg(home(), path(QStringLiteral("elsewhere"))));
     ASSERT_TRUE(r.Written());
     EXPECT_EQ(path(QStringLiteral("out.txt")), r.report.path);
     EXPECT_EQ(QStringLiteral("2024-3-10 8:0..2024-3-10 12:0 [] n=1: 101@3/10"), Output(r));
@@ -194,8 +194,8 @@ TEST_F(ProcessTaskTest, NamedFilterIsAppliedAfterOpening)
     ws_.SetSavedFilters({outgoingOnly});
     Calls("2024_03.kvl", {MakeFileCall("5551234", 100, 1, At(3, 1), 60),
                           MakeFileCall("5551234", 101, 1, At(3, 2), 60, 1)});
-    const TaskResult r = Process(QStringLiteral(
-        R"(from="previous" to="previous" filter="Outgoing" report="t" out="o")"));
+    const TaskResult r = Process(
+        QStringLiteral(R"(from="previous" to="previous" filter="Outgoing" report="t" out="o")"));
     ASSERT_TRUE(r.Written());
     EXPECT_TRUE(Output(r).endsWith(QStringLiteral("n=1: 100@3/1")));
     EXPECT_EQ(0, int32_t{ws_.Filter().Current().incoming});
@@ -235,15 +235,15 @@ TEST_F(ProcessTaskTest, ErrorsShowTheirMessageAndChangeNothing)
          kStrTaskArgumentMissing, QStringLiteral(R"(out="...")")},
         {R"(from="20240201" to="20240230" report="t" out="x")", kTaskArgumentInvalid,
          kStrTaskArgumentInvalid, QStringLiteral(R"(to="20240230")")},
-        {R"(from="20240201" to="20240229" report="t" out="x" filter="None")",
-         kTaskArgumentInvalid, kStrTaskArgumentInvalid, QStringLiteral(R"(filter="None")")},
+        {R"(from="20240201" to="20240229" report="t" out="x" filter="None")", kTaskArgumentInvalid,
+         kStrTaskArgumentInvalid, QStringLiteral(R"(filter="None")")},
         {"@absent.task", kTaskFileUnreadable, kStrErrorOpeningFile,
          QDir::toNativeSeparators(path(QStringLiteral("absent.task")))},
         // The template beside Reports/ exists but is not one of the reports.
         {R"(from="20240201" to="20240229" report="../t" out="x")", kTaskArgumentInvalid,
          kStrTaskArgumentInvalid, QStringLiteral(R"(report="../t")")},
-        {(R"(from="20240201" to="20240229" out="x" report=")" + path(QStringLiteral("t")) +
-          R"(")").toUtf8(),
+        {(R"(from="20240201" to="20240229" out="x" report=")" + path(QStringLiteral("t")) + R"(")")
+             .toUtf8(),
          kTaskArgumentInvalid, kStrTaskArgumentInvalid,
          QStringLiteral(R"(report="%1")").arg(path(QStringLiteral("t")))},
     };
@@ -267,8 +267,8 @@ TEST_F(ProcessTaskTest, PeriodWithoutFilesKeepsTheLoadedCalls)
 {
     Calls("2024_03.kvl", {MakeFileCall("5551234", 100, 1, At(3, 1), 60)});
     ASSERT_TRUE(ws_.OpenCallFiles({path(QStringLiteral("Calls/2024_03.kvl"))}));
-    const TaskResult r = Process(QStringLiteral(
-        R"(from="20230101" to="20230131" report="t" out="empty")"));
+    const TaskResult r =
+        Process(QStringLiteral(R"(from="20230101" to="20230131" report="t" out="empty")"));
     ASSERT_TRUE(r.Written());
     EXPECT_TRUE(r.callFiles.isEmpty());
     EXPECT_EQ(1u, ws_.Store().count);
@@ -279,8 +279,8 @@ TEST_F(ProcessTaskTest, PeriodWithoutFilesKeepsTheLoadedCalls)
 TEST_F(ProcessTaskTest, UnreadableCallFileStopsTheTask)
 {
     Write(QStringLiteral("Calls/2024_03.kvl"), QByteArray(100, 'x'));  // not whole records
-    const TaskResult r = Process(QStringLiteral(
-        R"(from="previous" to="previous" report="t" out="broken")"));
+    const TaskResult r =
+        Process(QStringLiteral(R"(from="previous" to="previous" report="t" out="broken")"));
     EXPECT_EQ(kTaskCallFilesFailed, r.error);
     EXPECT_FALSE(r.generated);
     EXPECT_FALSE(notifier_.messages.empty());
@@ -289,8 +289,8 @@ TEST_F(ProcessTaskTest, UnreadableCallFileStopsTheTask)
 
 TEST_F(ProcessTaskTest, TemplateErrorsComeFromTheGenerator)
 {
-    const TaskResult r = Process(QStringLiteral(
-        R"(from="previous" to="previous" report="absent" out="a")"));
+    const TaskResult r =
+        Process(QStringLiteral(R"(from="previous" to="previous" report="absent" out="a")"));
     EXPECT_EQ(kTaskOk, r.error);
     EXPECT_TRUE(r.generated);
     EXPECT_FALSE(r.Written());

@@ -123,7 +123,8 @@ TEST(ReportExcerptTest, CutsAtTheFirstLineOr64Characters)
 {
     const QString line20 = QStringLiteral("<group field=\"ext\">x");
     ASSERT_EQ(20, line20.size());
-    EXPECT_EQ(line20 + QStringLiteral("..."), ReportErrorExcerpt(line20 + QStringLiteral("\nmore")));
+    EXPECT_EQ(line20 + QStringLiteral("..."),
+              ReportErrorExcerpt(line20 + QStringLiteral("\nmore")));
     EXPECT_EQ(line20 + QStringLiteral("..."), ReportErrorExcerpt(line20 + QStringLiteral("\r\n")));
     const QString long100(100, u'a');
     EXPECT_EQ(QString(64, u'a') + QStringLiteral("..."), ReportErrorExcerpt(long100));
@@ -182,22 +183,22 @@ TEST(ElementFilterTest, TestsEachBoundOnTheCallsValue)
         {"duration", "30", "", "", 0, true},
         {"duration", "", "30", "", 0, false},
         {"duration", "", "31", "29", 0, true},
-        {"cost", "1", "", "", 0, false},      // 199 hundredths against 100
+        {"cost", "1", "", "", 0, false},  // 199 hundredths against 100
         {"cost", "", "2", "1", 0, true},
         {"direction", "Incoming", "", "", 0, true},
         {"direction", "Outgoing", "", "", 0, false},
-        {"employee", "0", "", "", 0, true},   // has no employee
-        {"contact", "1", "", "", 0, true},    // a caller name counts
-        {"carrier", "1", "", "", 0, false},   // carrier 3 has no name
+        {"employee", "0", "", "", 0, true},  // has no employee
+        {"contact", "1", "", "", 0, true},   // a caller name counts
+        {"carrier", "1", "", "", 0, false},  // carrier 3 has no name
         {"zeroindex", "", "10", "", 9, true},
         {"zeroindex", "", "10", "", 10, false},
-        {"date", "5", "", "", 0, true},       // date and time: always equal ...
-        {"time", "", "5", "", 0, false},      // ... never less or greater
+        {"date", "5", "", "", 0, true},         // date and time: always equal ...
+        {"time", "", "5", "", 0, false},        // ... never less or greater
         {"destination", "1", "", "", 0, true},  // not supported: no effect
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.passes, ElementFilterPasses(Filter(c.field, c.equal, c.less, c.greater),
-                                                call, c.position, ud))
+        EXPECT_EQ(c.passes, ElementFilterPasses(Filter(c.field, c.equal, c.less, c.greater), call,
+                                                c.position, ud))
             << c.field << " " << c.equal << "/" << c.less << "/" << c.greater;
 }
 

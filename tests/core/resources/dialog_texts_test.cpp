@@ -90,8 +90,10 @@ TEST(DialogTexts, ExactWording)
         {kDlgTextTableOptions, kCtlTableSkipLess, "-"},
     };
     for (const auto& c : cases) {
-        const QString actual = c.control == 0 ? DialogCaption(c.dialog) : ControlText(c.dialog, c.control);
-        EXPECT_EQ(actual, QString::fromUtf8(c.text)) << "dialog " << c.dialog << " control " << c.control;
+        const QString actual =
+            c.control == 0 ? DialogCaption(c.dialog) : ControlText(c.dialog, c.control);
+        EXPECT_EQ(actual, QString::fromUtf8(c.text))
+            << "dialog " << c.dialog << " control " << c.control;
     }
 }
 

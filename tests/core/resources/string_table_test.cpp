@@ -34,7 +34,8 @@ TEST(StringTable, EveryTextIsNonEmptyWindows1252)
 TEST(StringTable, BuiltInTextFindsEntriesAndIsEmptyOtherwise)
 {
     EXPECT_EQ(QStringLiteral("Open calls database(s)\nOpen"), BuiltInText(57601));
-    EXPECT_EQ(QStringLiteral("Database is missing or corrupt.\n\n%1\n\nPlease reinstall the application!"),
+    EXPECT_EQ(QStringLiteral(
+                  "Database is missing or corrupt.\n\n%1\n\nPlease reinstall the application!"),
               BuiltInText(kStrDatabaseMissing));
     EXPECT_TRUE(BuiltInText(0).isEmpty());
     EXPECT_TRUE(BuiltInText(-1).isEmpty());
@@ -58,7 +59,8 @@ TEST(StringTable, TextsThatCodeFormatsOrSplits)
         {kStrCallCountFormat, "%s calls"},
         {kStrRatePeriodTitle, "Rate #%d"},
         {kStrRateImportPeriodFirst, "Rate%d_Active"},
-        {kStrTemplateReportTagMissing, "Report generator XML template parsing error!\nMain <report> tag not found.\n%1"},
+        {kStrTemplateReportTagMissing,
+         "Report generator XML template parsing error!\nMain <report> tag not found.\n%1"},
         {kStrAppTitle, "Korvelion"},
         {kStrIdlePrompt, "Press F1 for Help"},
         {kStrUserDefinedType, "User defined"},

@@ -33,10 +33,9 @@ TEST(Passwords, CheckMatchesOnlyTheExactText)
         const char* typed;
         bool ok;
     } const cases[] = {
-        {0, "Secret", true},  {0, "secret", false}, {0, "Secre", false},
-        {0, "Secret ", false}, {0, "", false},      {1, "Secret", false},
-        {1, "", true},        {2, "Käse€", true},    {2, "Kase€", false},
-        {-1, "", false},      {4, "", false},
+        {0, "Secret", true}, {0, "secret", false}, {0, "Secre", false}, {0, "Secret ", false},
+        {0, "", false},      {1, "Secret", false}, {1, "", true},       {2, "Käse€", true},
+        {2, "Kase€", false}, {-1, "", false},      {4, "", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.ok, ud.CheckPassword(c.level, QString::fromUtf8(c.typed)))
@@ -148,7 +147,8 @@ TEST(Passwords, LegacyFileIsReadAndRewrittenHashed)
     b.User(201, "", "Ann", "Sales");
     ASSERT_EQ(0, b.Save(path));
     QByteArray image = ReadFileBytes(path);
-    const char* const plain[kLevelCount] = {"", "Super1", "Mgr\xe4", "0123456789012345678901234567890"};
+    const char* const plain[kLevelCount] = {"", "Super1", "Mgr\xe4",
+                                            "0123456789012345678901234567890"};
     test::MakeLegacyImage(image, plain);
     ASSERT_FALSE(image.contains("Super1"));  // scrambled
     ASSERT_TRUE(WriteFileBytes(path, image));

@@ -30,8 +30,10 @@ using Strings = std::vector<std::string>;
 TEST(RecordSort, Employees)
 {
     const std::vector<UDUser> users = {
-        MakeUser(30, "5", "bob", "Sales", 90), MakeUser(10, "5", "Bob", "Admin", 100),
-        MakeUser(20, "", "Ann", "Sales", 90),  MakeUser(40, "12", "Ann", "Admin", 100),
+        MakeUser(30, "5", "bob", "Sales", 90),
+        MakeUser(10, "5", "Bob", "Admin", 100),
+        MakeUser(20, "", "Ann", "Sales", 90),
+        MakeUser(40, "12", "Ann", "Admin", 100),
         MakeUser(kNoExtension, "7", "Ann", "Admin", 100),
     };
     struct {
@@ -50,10 +52,12 @@ TEST(RecordSort, Employees)
     for (const auto& c : cases) {
         std::vector<UDUser> set = users;
         SortRecordSet(set, c.column, c.descending);
-        EXPECT_EQ(c.extensions, Order(set, [](const UDUser& u) {
-                      return u.extension == kNoExtension ? std::string("none")
-                                                         : std::to_string(u.extension);
-                  }))
+        EXPECT_EQ(c.extensions, Order(set,
+                                      [](const UDUser& u) {
+                                          return u.extension == kNoExtension
+                                                     ? std::string("none")
+                                                     : std::to_string(u.extension);
+                                      }))
             << "column " << c.column << (c.descending ? " descending" : "");
     }
 }
@@ -91,8 +95,10 @@ TEST(RecordSort, TrunksContactsProjects)
 TEST(RecordSort, Prefixes)
 {
     const std::vector<UDPrefix> prefixes = {
-        MakePrefix("00", 2, "", 0),   MakePrefix("0", 1, "49", 3),
-        MakePrefix("01", 3, "", 0),   MakePrefix("1", 0, "49", 1),
+        MakePrefix("00", 2, "", 0),
+        MakePrefix("0", 1, "49", 3),
+        MakePrefix("01", 3, "", 0),
+        MakePrefix("1", 0, "49", 1),
     };
     auto text = [](const UDPrefix& p) { return std::string(p.prefix); };
     struct {
@@ -114,8 +120,10 @@ TEST(RecordSort, Prefixes)
 TEST(RecordSort, DestinationsIncludingTheRateKeyOfOneCarrier)
 {
     std::vector<UDDestination> set = {
-        MakeDestination("33", "France", "Paris"), MakeDestination("49", "Germany", "Berlin"),
-        MakeDestination("31", "Netherlands", "Amsterdam"), MakeDestination("4930", "Germany", ""),
+        MakeDestination("33", "France", "Paris"),
+        MakeDestination("49", "Germany", "Berlin"),
+        MakeDestination("31", "Netherlands", "Amsterdam"),
+        MakeDestination("4930", "Germany", ""),
     };
     set[0].rate[1] = test::MakeRate(0.25);
     set[1].rate[1] = test::MakeRate(0.10);

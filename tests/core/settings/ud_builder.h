@@ -137,8 +137,8 @@ public:
         ud_.projects.push_back(MakeProject(accountCode, name));
         return *this;
     }
-    UDBuilder& Prefix(int carrier, const char* prefix, int32_t callType,
-                      const char* intlCode = "", int32_t changeCarrierTo = 0, int32_t flags = 0)
+    UDBuilder& Prefix(int carrier, const char* prefix, int32_t callType, const char* intlCode = "",
+                      int32_t changeCarrierTo = 0, int32_t flags = 0)
     {
         ud_.prefixes[carrier].push_back(
             MakePrefix(prefix, callType, intlCode, changeCarrierTo, flags));

@@ -5,10 +5,7 @@
 namespace korvel {
 namespace {
 
-int Sign(int v)
-{
-    return (v > 0) - (v < 0);
-}
+int Sign(int v) { return (v > 0) - (v < 0); }
 
 TEST(Wildcards, CompareSkipsStarsAndOrdersByLengthLast)
 {
@@ -17,9 +14,17 @@ TEST(Wildcards, CompareSkipsStarsAndOrdersByLengthLast)
         const char* b;
         int expected;  // exact value where it is the length or byte difference
     } const cases[] = {
-        {"12*4", "1234", 0},  {"1234", "12*4", 0}, {"123", "1234", -1}, {"1234", "12", 2},
-        {"5*", "6*", -1},     {"*", "9", 0},       {"", "", 0},         {"", "1", -1},
-        {"12", "13", -1},     {"2", "10", 1},      {"\xe4", "a", 0xe4 - 'a'},
+        {"12*4", "1234", 0},
+        {"1234", "12*4", 0},
+        {"123", "1234", -1},
+        {"1234", "12", 2},
+        {"5*", "6*", -1},
+        {"*", "9", 0},
+        {"", "", 0},
+        {"", "1", -1},
+        {"12", "13", -1},
+        {"2", "10", 1},
+        {"\xe4", "a", 0xe4 - 'a'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, CompareWithWildcards(c.a, c.b)) << c.a << " vs " << c.b;
@@ -42,9 +47,15 @@ TEST(Wildcards, MatchPrefix)
         int n;
         bool match;
     } const cases[] = {
-        {"0012345678", "00", 2, true}, {"0", "00", 2, false},  {"0912345678", "00", 2, false},
-        {"0912345678", "0*", 2, true}, {"*1", "01", 2, true},  {"123", "", 0, true},
-        {"", "", 0, true},             {"12", "123", 3, false}, {"1234", "1239", 3, true},
+        {"0012345678", "00", 2, true},
+        {"0", "00", 2, false},
+        {"0912345678", "00", 2, false},
+        {"0912345678", "0*", 2, true},
+        {"*1", "01", 2, true},
+        {"123", "", 0, true},
+        {"", "", 0, true},
+        {"12", "123", 3, false},
+        {"1234", "1239", 3, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.match, MatchPrefix(c.number, c.prefix, c.n))

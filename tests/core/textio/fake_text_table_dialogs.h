@@ -8,8 +8,8 @@ namespace korvel::test {
 
 class FakeTextTableDialogs final : public TextTableDialogs {
 public:
-    QString importPath;                          // empty: cancel
-    QString exportPath;                          // empty: cancel
+    QString importPath;  // empty: cancel
+    QString exportPath;  // empty: cancel
     bool acceptOptions = true;
     std::function<void(TextTableOptions&)> edit;  // what the person changes
 

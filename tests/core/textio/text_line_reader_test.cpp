@@ -44,7 +44,9 @@ TEST(TextLineReader, PassesOverLinesAboveTheLimitAndGoesOn)
 // Gives its bytes, then fails as a disk would.
 class FailingDevice final : public QIODevice {
 public:
-    explicit FailingDevice(QByteArray data) : data_(std::move(data)) {}
+    explicit FailingDevice(QByteArray data)
+        : data_(std::move(data))
+    {}
 
 protected:
     qint64 readData(char* out, qint64 max) override

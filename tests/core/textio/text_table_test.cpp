@@ -242,8 +242,7 @@ TEST_F(TextTableTest, FileThatCannotBeOpenedReports25170)
         EXPECT_EQ(kStrErrorOpeningFile, m.id);
         EXPECT_EQ(MessageIcon::Error, m.icon);
     }
-    EXPECT_EQ(QStringList{QDir::toNativeSeparators(import.importPath)},
-              notifier_.messages[0].args);
+    EXPECT_EQ(QStringList{QDir::toNativeSeparators(import.importPath)}, notifier_.messages[0].args);
 }
 
 TEST_F(TextTableTest, ExportThatCannotBeSavedReports25172)
@@ -298,11 +297,12 @@ TEST_F(TextTableTest, FixedWidthExportPadsCutsAndAligns)
 
 TEST_F(TextTableTest, ExportWritesWindows1252)
 {
-    const QByteArray file = Export(Separated(4), {{QStringLiteral("M\u00fcller"),
-                                                   QStringLiteral("\u20ac5"),
-                                                   QStringLiteral("\u0142"),
-                                                   ExcelText(QStringLiteral("0049"))}});
-    EXPECT_EQ(QByteArray("M\xfcller;\x80" "5;?;0049\xa0\n"), file);
+    const QByteArray file =
+        Export(Separated(4), {{QStringLiteral("M\u00fcller"), QStringLiteral("\u20ac5"),
+                               QStringLiteral("\u0142"), ExcelText(QStringLiteral("0049"))}});
+    EXPECT_EQ(QByteArray("M\xfcller;\x80"
+                         "5;?;0049\xa0\n"),
+              file);
 }
 
 // --- Import -----------------------------------------------------------------------------
@@ -316,8 +316,7 @@ TEST_F(TextTableTest, SeparatedImportSkipsColumnsAndIgnoresExtraOnes)
     o = Separated(2);
     o.positions[1].skip = 2;
     // Fewer separators than the skip leave the field where the last one was found.
-    EXPECT_EQ((QStringList{"0=a|1=b", "0=a|1=b", "~0=a", "~0="}),
-              Import(o, "a;;;b\na;b\na\n\n"));
+    EXPECT_EQ((QStringList{"0=a|1=b", "0=a|1=b", "~0=a", "~0="}), Import(o, "a;;;b\na;b\na\n\n"));
 
     EXPECT_EQ((QStringList{"0=a;b|1=c"}), Import(Separated(2, kSeparatorTab), "a;b\tc\td\n"));
 
@@ -339,8 +338,9 @@ TEST_F(TextTableTest, TrimOffKeepsBlanksExceptBehindTheLastField)
 TEST_F(TextTableTest, FixedWidthImportStepsOverTheBlankAfterEachField)
 {
     const TextTableOptions o = FixedWidth({3, 2});
-    EXPECT_EQ((QStringList{"0=abc|1=de", "0=abc|1=de", "0=abc|1=d", "~0=abc", "~0=ab", "0=abc|1=de"}),
-              Import(o, "abc de\nabcXde\nabc d\nabc\nab\nabc de  \n"));
+    EXPECT_EQ(
+        (QStringList{"0=abc|1=de", "0=abc|1=de", "0=abc|1=d", "~0=abc", "~0=ab", "0=abc|1=de"}),
+        Import(o, "abc de\nabcXde\nabc d\nabc\nab\nabc de  \n"));
     TextTableOptions trimmed = FixedWidth({3, 3});
     trimmed.trimSpaces = true;
     EXPECT_EQ((QStringList{"0=ab|1=c"}), Import(trimmed, " ab  c \n"));

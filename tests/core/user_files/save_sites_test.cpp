@@ -198,7 +198,7 @@ TEST_F(SaveSites, FullFileSystemKeepsTheOldFile)
     };
     for (const SaveSite& site : Sites()) {
         Check(site, [&](qint64 size) {
-            struct statvfs fs{};
+            struct statvfs fs {};
             EXPECT_EQ(0, statvfs(home.constData(), &fs));
             const qint64 used = static_cast<qint64>(fs.f_blocks - fs.f_bfree) * fs.f_frsize;
             const qint64 pages = (size + kPage - 1) / kPage;

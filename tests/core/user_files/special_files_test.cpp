@@ -29,7 +29,11 @@ struct Reader {
     std::function<bool()> read;  // true when the reader refused the file as it should
 };
 
-enum class Special { kFifo, kEndlessDevice, kFolder };
+enum class Special {
+    kFifo,
+    kEndlessDevice,
+    kFolder
+};
 
 class SpecialFiles : public test::UserHome {
 protected:
@@ -88,13 +92,11 @@ protected:
         QFile::remove(path);
         const QByteArray name = QFile::encodeName(path);
         switch (kind) {
-        case Special::kFifo:
-            return mkfifo(name.constData(), 0600) == 0;
+        case Special::kFifo: return mkfifo(name.constData(), 0600) == 0;
         case Special::kEndlessDevice:
             return QFileInfo::exists(QStringLiteral("/dev/zero")) &&
                    symlink("/dev/zero", name.constData()) == 0;
-        case Special::kFolder:
-            return QDir().mkdir(path);
+        case Special::kFolder: return QDir().mkdir(path);
         }
         return false;
     }
@@ -107,8 +109,9 @@ protected:
         if (done.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
             return done.get();
         ADD_FAILURE() << r.what << " waits on " << path.toStdString();
-        for (int i = 0; i < 100 && done.wait_for(std::chrono::milliseconds(50)) !=
-                                        std::future_status::ready; ++i) {
+        for (int i = 0;
+             i < 100 && done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready;
+             ++i) {
             const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);

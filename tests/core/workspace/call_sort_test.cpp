@@ -1,9 +1,9 @@
 #include "core/workspace/call_sort.h"
 
+#include "core/platform/profile.h"
+#include "core/prefs/preferences.h"
 #include "core/settings/user_data.h"
 #include "core/workspace/column_layout.h"
-#include "core/prefs/preferences.h"
-#include "core/platform/profile.h"
 
 #include <QCollator>
 #include <QFile>
@@ -48,15 +48,15 @@ protected:
         std::mt19937 rng(seed);
         store_.Reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
-            CallRecord c = Call(2024, static_cast<uint8_t>(1 + rng() % 3),
-                                static_cast<uint8_t>(1 + rng() % 28),
-                                static_cast<uint8_t>(rng() % 24), static_cast<uint8_t>(rng() % 60),
-                                100 + rng() % 20, static_cast<int32_t>(rng() % 600),
-                                (rng() % 1000) / 100.0);
+            CallRecord c = Call(
+                2024, static_cast<uint8_t>(1 + rng() % 3), static_cast<uint8_t>(1 + rng() % 28),
+                static_cast<uint8_t>(rng() % 24), static_cast<uint8_t>(rng() % 60),
+                100 + rng() % 20, static_cast<int32_t>(rng() % 600), (rng() % 1000) / 100.0);
             c.destination = static_cast<int32_t>(rng() % 5) - 1;
             c.isLocal = rng() % 4 == 0;
             c.contact = static_cast<int32_t>(rng() % 3) - 1;
-            std::snprintf(c.dialedNumber, sizeof c.dialedNumber, "0%u", static_cast<unsigned>(rng() % 50));
+            std::snprintf(c.dialedNumber, sizeof c.dialedNumber, "0%u",
+                          static_cast<unsigned>(rng() % 50));
             std::snprintf(c.partyName, sizeof c.partyName, "p%u", static_cast<unsigned>(rng() % 7));
             store_.calls[store_.count] = c;
             store_.AppendCall(true);
@@ -152,7 +152,11 @@ TEST(GroupChanged, DelimitersFollowThePrimaryKey)
     QCollator collator;
     const CallTextContext ctx{ud, prefs, texts};
     const CallRecord a = Call(2024, 1, 1, 9, 10, 100, 100, 1.00);
-    struct Case { CallRecord b; int type; bool changed; } cases[] = {
+    struct Case {
+        CallRecord b;
+        int type;
+        bool changed;
+    } cases[] = {
         {Call(2024, 1, 1, 9, 59, 100, 159, 1.009), kColDuration, false},
         {Call(2024, 1, 1, 9, 59, 100, 160, 1.00), kColDuration, true},
         {Call(2024, 1, 1, 9, 59, 100, 100, 1.00), kColTime, false},

@@ -162,8 +162,8 @@ TEST_F(CallsExportTest, ExcelFriendlyTextsForDateTimeNumberCostAndRingTime)
     OpenFour();
     ASSERT_EQ(QStringLiteral("5551234"), ws_.CellText(0, kColDialedNumber));
     dialogs_.exportPath = outPath_;
-    const std::vector<int> fields = {kColDate, kColTime, kColDialedNumber, kColCost,
-                                     kColRingtime, kColEmployee};
+    const std::vector<int> fields = {kColDate, kColTime,     kColDialedNumber,
+                                     kColCost, kColRingtime, kColEmployee};
     dialogs_.edit = [&](TextTableOptions& o) {
         o.excelFriendly = true;
         OnlyFields(o, fields);
@@ -219,7 +219,7 @@ TEST_F(CallsExportTest, ExcelFriendlyKeepsFormulaLikeTextsAsTextAndNumbersAsNumb
         std::memset(userData.users[0].name, 0, sizeof userData.users[0].name);
         std::memset(call.partyName, 0, sizeof call.partyName);
         std::memset(call.accountCode, 0, sizeof call.accountCode);
-        char* field = c.column == kColEmployee ? userData.users[0].name
+        char* field = c.column == kColEmployee  ? userData.users[0].name
                       : c.column == kColContact ? call.partyName
                                                 : call.accountCode;
         std::memcpy(field, c.text, std::strlen(c.text));

@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace korvel {
@@ -430,7 +430,8 @@ namespace {
 TEST(WorkspaceNetwork, LocalFallbackIsSavedLocally)
 {
     QTemporaryDir home, network;
-    ASSERT_EQ(0, test::UDBuilder().Build().Exchange(true, home.filePath(QStringLiteral("korvel.dat"))));
+    ASSERT_EQ(
+        0, test::UDBuilder().Build().Exchange(true, home.filePath(QStringLiteral("korvel.dat"))));
     Profile profile(home.filePath(QStringLiteral("korvel.ini")));
     profile.WriteInt(QStringLiteral("Network"), QStringLiteral("Install"), 1);
     profile.WriteString(QStringLiteral("Network"), QStringLiteral("Path"), network.path());
@@ -451,7 +452,6 @@ TEST(WorkspaceNetwork, LocalFallbackIsSavedLocally)
     EXPECT_EQ(kStrDatabaseMissing, notifier.messages.back().id);
 }
 
-
 // A location chosen in a session is used from the next start: this session keeps its data
 // folder, and the profile holds the choice after SaveState, or the location in use without one.
 TEST(WorkspaceNetwork, TheChosenLocationIsWrittenForTheNextStart)
@@ -466,18 +466,36 @@ TEST(WorkspaceNetwork, TheChosenLocationIsWrittenForTheNextStart)
         QString dataNext;
     } const cases[] = {
         {"none chosen, local", {false, QString()}, std::nullopt, home.path(), home.path()},
-        {"none chosen, network", {true, network.path()}, std::nullopt, network.path(),
+        {"none chosen, network",
+         {true, network.path()},
+         std::nullopt,
+         network.path(),
          network.path()},
-        {"turned on", {false, QString()}, NetworkLocation{true, other.path()}, home.path(),
+        {"turned on",
+         {false, QString()},
+         NetworkLocation{true, other.path()},
+         home.path(),
          other.path()},
-        {"moved", {true, network.path()}, NetworkLocation{true, other.path()}, network.path(),
+        {"moved",
+         {true, network.path()},
+         NetworkLocation{true, other.path()},
+         network.path(),
          other.path()},
-        {"turned off", {true, network.path()}, NetworkLocation{false, network.path()},
-         network.path(), home.path()},
-        {"cleared", {true, network.path()}, NetworkLocation{false, QString()}, network.path(),
+        {"turned off",
+         {true, network.path()},
+         NetworkLocation{false, network.path()},
+         network.path(),
          home.path()},
-        {"on without a path", {true, network.path()}, NetworkLocation{true, QString()},
-         network.path(), home.path()},
+        {"cleared",
+         {true, network.path()},
+         NetworkLocation{false, QString()},
+         network.path(),
+         home.path()},
+        {"on without a path",
+         {true, network.path()},
+         NetworkLocation{true, QString()},
+         network.path(),
+         home.path()},
     };
     test::RecordingNotifier notifier;
     NullProgress progress;
