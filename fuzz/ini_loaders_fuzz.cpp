@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     korvel::LoadSearchHistory(profile);
     const korvel::ColumnLayout columns = korvel::LoadColumnLayout(profile);
     (void)columns;
-    const korvel::TextTableOptions options = korvel::LoadTextTableOptions(
-        profile, QStringLiteral("Export"), korvel::kColumnTypeCount);
+    const korvel::TextTableOptions options =
+        korvel::LoadTextTableOptions(profile, QStringLiteral("Export"), korvel::kColumnTypeCount);
     // The positions name each field once, only fields that exist, with sizes in range.
     bool seen[korvel::kColumnTypeCount] = {};
     for (const korvel::TextTablePosition& p : options.positions) {
