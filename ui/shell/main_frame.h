@@ -126,19 +126,15 @@ private:
     void OnOpen();
     void OnSaveAs();
     void OnExport();
-    void OnReports(bool dialog, bool generate, bool quick);
     void OnRefresh();
     void OnFind();
     void OnFindNext();
     void OnPreferences();
-    void OnNewTranslation();
-    void OnEditTranslation();
     void OnSelectLanguage(int number);
     void OnFilterEditor();
     void OnApplySavedFilter(int index);
     void OnUndoFilter();
     void OnClearFilter();
-    void OnSettings();
     void OnDatabaseLocation();
     void OnChangeLoginLevel();
     void OnHelp(int context);
@@ -146,7 +142,6 @@ private:
     void OnHideSelected();
     void OnQuickFilter(int commandId);
     void OnDialNumber();
-    void OnAddSettingsRecord(int commandId);
     bool CommandEnabled(int commandId) const;
     const CallRecord* CurrentCallRecord() const;
 

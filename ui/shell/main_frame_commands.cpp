@@ -36,9 +36,6 @@ void CMainFrame::RunCommand(int id)
         case kCmdSaveAs: OnSaveAs(); break;
         case kCmdExport: OnExport(); break;
         case kCmdClose: ws_.CloseCalls(); break;
-        case kCmdReports: OnReports(true, true, false); break;
-        case kCmdQuickReport: OnReports(false, true, true); break;
-        case kCmdEditQuickReport: OnReports(true, false, true); break;
         case kCmdExit: close(); break;
         case kCmdRefresh: OnRefresh(); break;
         case kCmdAutoRefresh:
@@ -50,12 +47,9 @@ void CMainFrame::RunCommand(int id)
         case kCmdFind: OnFind(); break;
         case kCmdFindNext: OnFindNext(); break;
         case kCmdPreferences: OnPreferences(); break;
-        case kCmdNewTranslation: OnNewTranslation(); break;
-        case kCmdEditTranslation: OnEditTranslation(); break;
         case kCmdFilterEditor: OnFilterEditor(); break;
         case kCmdUndoFilter: OnUndoFilter(); break;
         case kCmdClearFilter: OnClearFilter(); break;
-        case kCmdSettings: OnSettings(); break;
         case kCmdDatabaseLocation: OnDatabaseLocation(); break;
         case kCmdChangeLoginLevel: OnChangeLoginLevel(); break;
         case kCmdHelpTopics: OnHelp(0); break;
@@ -63,10 +57,8 @@ void CMainFrame::RunCommand(int id)
         case kCmdAbout: OnAbout(); break;
         case kCmdHideSelectedRecords: OnHideSelected(); break;
         case kCmdDialNumber: OnDialNumber(); break;
-        case kCmdAddEditEmployee:
-        case kCmdAddEditTrunk:
-        case kCmdAddContact:
-        case kCmdAddProject: OnAddSettingsRecord(id); break;
+        // The commands of dialogs still to come have no handler: they stay disabled
+        // (command_rules.cpp) until their handler is added here.
         default: break;
         }
     }
@@ -201,15 +193,6 @@ void CMainFrame::OnAbout()
     dialog.exec();
 }
 
-// --- Commands whose windows live elsewhere ---------------------------------------------------
-// Their enabling rules apply already; the windows connect here.
-
-void CMainFrame::OnReports(bool, bool, bool) {}
-void CMainFrame::OnNewTranslation() {}
-void CMainFrame::OnEditTranslation() {}
-void CMainFrame::OnSettings() {}
-// The record dialogs of the settings editors.
-void CMainFrame::OnAddSettingsRecord(int) {}
 // Help Topics and F1 over the main window both open the contents; dialogs and pages open their
 // own topics through their Help buttons and F1.
 void CMainFrame::OnHelp(int) { ShowHelpTopics(this); }
