@@ -38,6 +38,9 @@ int CompareByType(const CallRecord& a, const CallRecord& b, int type, const QCol
 {
     switch (type) {
     case kColDialedNumber: {
+        // Without dashes the shown number is the stored one (at most 31 characters): no copies.
+        if (a.dialedDashes == 0 && b.dialedDashes == 0)
+            return CompareBytes(a.dialedNumber, b.dialedNumber, kShownNumberCapacity);
         char shownA[32];
         char shownB[32];
         ShownDialedNumber(a, shownA);
