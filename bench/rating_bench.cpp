@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -294,6 +295,31 @@ void BM_CalculateCostOnly(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(rated.size()));
 }
 BENCHMARK(BM_CalculateCostOnly)->Unit(benchmark::kMillisecond);
+
+// Damaged records: durations near 2^31 seconds (68 years). Argument 1 charges the whole days past
+// the first week a day kind at a time; argument 0 walks every period as a reference.
+void BM_CostOfDamagedDurations(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    CallRater rater(f.office->data);
+    if (state.range(0) == 0)
+        rater.SetExactWalkDays(std::numeric_limits<int64_t>::max());
+    std::vector<CallRecord> rated(f.calls.begin(), f.calls.begin() + 1000);
+    for (CallRecord& call : rated) {
+        rater.ClassifyCall(call, RatingOptions());
+        call.duration = std::numeric_limits<int32_t>::max() - int32_t(&call - rated.data());
+    }
+    double total = 0;
+    for (auto _ : state) {
+        for (CallRecord& call : rated) {
+            rater.CalculateCost(call);
+            total += call.cost;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(rated.size()));
+}
+BENCHMARK(BM_CostOfDamagedDurations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 template <bool kIndex>
 void BM_PrefixLookup(benchmark::State& state)

@@ -16,7 +16,9 @@
 namespace korvel {
 namespace {
 
-constexpr uint32_t kChunkRecords = 131072;
+// Progress and Escape are looked at between chunks, so a chunk is small enough to pass in well
+// under a second even on one core and full of damaged records.
+constexpr uint32_t kChunkRecords = 16384;
 
 }  // namespace
 

@@ -10,16 +10,7 @@
 namespace korvel {
 namespace {
 
-bool DateBefore(const PackedDate& a, const PackedDate& b)
-{
-    if (a.year != b.year)
-        return a.year < b.year;
-    if (a.month != b.month)
-        return a.month < b.month;
-    return a.day < b.day;
-}
-
-bool DateNotLater(const PackedDate& a, const PackedDate& b) { return !DateBefore(b, a); }
+constexpr int64_t kSecondsPerDay = 86400;
 
 // The exchange rate is looked up at most once per call, and only when a block needs it.
 class LazyRate {
@@ -50,7 +41,7 @@ double CallRater::ExchangeRateOn(PackedDate date) const
 {
     if (data_.header.useRateHistory) {
         for (auto it = data_.rateHistory.rbegin(); it != data_.rateHistory.rend(); ++it)
-            if (DateNotLater(it->date, date))
+            if (!(date < it->date))
                 return it->rate;
     }
     return data_.header.exchangeRate;
@@ -63,8 +54,8 @@ bool CallRater::IsHoliday(const RateClock& clock) const
         const PackedDate dated{uint16_t(d.year), uint8_t(d.month), uint8_t(d.day)};
         const PackedDate everyYear{0, uint8_t(d.month), uint8_t(d.day)};
         const auto& set = data_.holidays;  // sorted by Rebuild: year, month, day
-        if (std::binary_search(set.begin(), set.end(), dated, DateBefore) ||
-            std::binary_search(set.begin(), set.end(), everyYear, DateBefore))
+        if (std::binary_search(set.begin(), set.end(), dated) ||
+            std::binary_search(set.begin(), set.end(), everyYear))
             return true;
     }
     return data_.header.weeklyHoliday[clock.Weekday()] != 0;
@@ -76,9 +67,9 @@ int CallRater::SecondsUntil(int hour, int minute, const RateClock& clock)
 }
 
 const UDRatePeriod* CallRater::PeriodAt(const UDRateBlock& block, const RateClock& clock,
-                                        int64_t& span) const
+                                        int64_t& span, int holiday) const
 {
-    int holiday = -1;  // looked up only when a period asks, and once
+    // Unless known, the kind of day is looked up only when a period asks, and once.
     for (const UDRatePeriod& p : block.period) {
         if (!(p.flags & kPeriodActive))
             continue;
@@ -161,7 +152,16 @@ void CallRater::CalculateCost(CallRecord& call) const
                 t = int64_t(block->roundTo) *
                     (t / block->roundTo + ((block->flags & kRateDiscardRemainder) ? 0 : 1));
             const bool startRateForAll = carrier.flags & kCarrierStartRateForAll;
+            const int64_t firstDay = clock.dayNumber;
             while (t > 0) {
+                if (clock.second == 0 && t > kSecondsPerDay && !startRateForAll &&
+                    clock.dayNumber - firstDay >= exactWalkDays_) {
+                    // The last day, whole or not, stays with the walk.
+                    const int64_t days = ChargeWholeDays(*block, clock, (t - 1) / kSecondsPerDay,
+                                                         alt ? exchangeRate() : 1.0, cost);
+                    t -= days * kSecondsPerDay;
+                    clock.Advance(days * kSecondsPerDay);
+                }
                 int64_t span = 0;
                 const UDRatePeriod* period = PeriodAt(*block, clock, span);
                 if (!period)

@@ -38,14 +38,32 @@ public:
     // Index into the carrier's prefix set of the prefix that decides a number, -1 none.
     int FindPrefix(int carrier, const char* number) const;
 
+    // How many days of a call the cost walk steps through period by period before it charges
+    // the remaining whole days a day kind at a time. The walk's sum is exact to the last bit
+    // for calls shorter than this; beyond it the whole days are multiplied out, which bounds the
+    // work of a damaged duration near 2^31 seconds and may differ in the last bits only.
+    static constexpr int64_t kExactWalkDays = 7;
+    void SetExactWalkDays(int64_t days) { exactWalkDays_ = days; }
+
+    // Days in [firstDay, firstDay + count) that count as holidays: weekly days off, dated and
+    // every-year holidays. Day numbers as RateClock::dayNumber.
+    int64_t CountHolidays(int64_t firstDay, int64_t count) const;
+
 private:
     // The first period that applies at the clock, and for how many seconds from there.
-    const UDRatePeriod* PeriodAt(const UDRateBlock& block, const RateClock& clock,
-                                 int64_t& span) const;
+    // holiday: 1 or 0 when the kind of day is known, -1 to look it up when a period asks.
+    const UDRatePeriod* PeriodAt(const UDRateBlock& block, const RateClock& clock, int64_t& span,
+                                 int holiday = -1) const;
+    // Charges whole days of a long call at once; returns how many days it charged (0 when a day
+    // kind ahead leaves some seconds without a period: the walk stops there itself).
+    int64_t ChargeWholeDays(const UDRateBlock& block, const RateClock& clock, int64_t days,
+                            double exchangeRate, double& cost) const;
+    int64_t CountWeeklyDaysOff(int64_t firstDay, int64_t count) const;
 
     const CUserData& data_;
     PrefixIndex prefixIndex_[kCarrierCount];
     DestinationIndex destinationIndex_;
+    int64_t exactWalkDays_ = kExactWalkDays;
 };
 
 }  // namespace korvel
