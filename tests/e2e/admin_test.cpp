@@ -2,12 +2,13 @@
 // imported again, what the database and a report then hold, and the answers to a refused
 // password, bad arguments and a database that cannot be written.
 #include "core/platform/ansi.h"
+#include "core/settings/ud_builder.h"
 #include "core/settings/user_data.h"
+#include "support/child_environment.h"
 #include "support/file_size_limit.h"
 #include "support/print_qstring.h"
 #include "support/run_program.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,41 +19,16 @@
 namespace korvel {
 namespace {
 
+using test::ChildEnvironment;
+using test::ReadFileBytes;
 using test::RunProgram;
 using test::RunResult;
-
-QProcessEnvironment AdminEnvironment(const QString& home,
-                                     const std::optional<QString>& password = std::nullopt)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KORVEL_HOME"), home);
-    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US"));
-    env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
-    env.remove(QStringLiteral("KORVEL_PASSWORD"));
-    if (password)
-        env.insert(QStringLiteral("KORVEL_PASSWORD"), *password);
-    return env;
-}
+using test::WriteFileBytes;
 
 RunResult Admin(const QString& home, const QStringList& args,
                 const std::optional<QString>& password = std::nullopt)
 {
-    return RunProgram(QStringLiteral(KORVEL_ADMIN_EXE), args, AdminEnvironment(home, password));
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    return RunProgram(QStringLiteral(KORVEL_ADMIN_EXE), args, ChildEnvironment(home, password));
 }
 
 class KorvelAdmin : public ::testing::Test {
@@ -64,7 +40,7 @@ protected:
             {QStringLiteral("--out"), home_, QStringLiteral("--calls"), QStringLiteral("300"),
              QStringLiteral("--months"), QStringLiteral("1"), QStringLiteral("--seed"),
              QStringLiteral("2024"), QStringLiteral("--end"), QStringLiteral("2024-01")},
-            AdminEnvironment(home_));
+            ChildEnvironment(home_));
         ASSERT_EQ(0, demo.exitCode) << demo.err.toStdString();
     }
 
@@ -94,7 +70,7 @@ TEST_F(KorvelAdmin, ADirectoryEditedAsAFileComesBackWithItsCounts)
 {
     const RunResult exported = Admin(home_, {"export", "directory", Path("staff.csv")});
     ASSERT_EQ(0, exported.exitCode) << exported.err.toStdString();
-    QList<QByteArray> lines = ReadFile(Path("staff.csv")).split('\n');
+    QList<QByteArray> lines = ReadFileBytes(Path("staff.csv")).split('\n');
     ASSERT_EQ("", lines.takeLast());
     const int count = static_cast<int>(lines.size());
     ASSERT_GT(count, 2);
@@ -108,7 +84,7 @@ TEST_F(KorvelAdmin, ADirectoryEditedAsAFileComesBackWithItsCounts)
         lines[i] = fields.join(';');
     }
     lines.append("999;;Neue Mitarbeiterin;Sales;");
-    ASSERT_TRUE(WriteFile(Path("staff.csv"), lines.join('\n') + '\n'));
+    ASSERT_TRUE(WriteFileBytes(Path("staff.csv"), lines.join('\n') + '\n'));
 
     const RunResult imported = Admin(home_, {"import", "directory", Path("staff.csv")});
     ASSERT_EQ(0, imported.exitCode) << imported.err.toStdString();
@@ -122,14 +98,15 @@ TEST_F(KorvelAdmin, ADirectoryEditedAsAFileComesBackWithItsCounts)
         EXPECT_TRUE(HasEmployee(data, name)) << name;
 
     // A report made afterwards names the renamed employees.
-    ASSERT_TRUE(WriteFile(Path("Reports/employees.xml"),
-                          ReadFile(QStringLiteral(KORVEL_TEMPLATE_DIR "/employees.xml"))));
+    ASSERT_TRUE(
+        WriteFileBytes(Path("Reports/employees.xml"),
+                       ReadFileBytes(QStringLiteral(KORVEL_TEMPLATE_DIR "/employees.xml"))));
     const RunResult report =
         RunProgram(QStringLiteral(KORVEL_TASK_EXE),
                    {"from=20240101", "to=20240131", "report=employees", "out=after_import"},
-                   AdminEnvironment(home_));
+                   ChildEnvironment(home_));
     ASSERT_EQ(0, report.exitCode) << report.err.toStdString();
-    const QByteArray html = ReadFile(Path("Reports/after_import.htm"));
+    const QByteArray html = ReadFileBytes(Path("Reports/after_import.htm"));
     EXPECT_TRUE(html.contains("Renamed Person 0") || html.contains("Renamed Person 1"));
 }
 
@@ -143,7 +120,7 @@ TEST_F(KorvelAdmin, WithLoginLevelsOnlyTheSupervisorOrAdministratorMayRunIt)
     ASSERT_TRUE(data.SetPassword(1, QStringLiteral("super")));
     ASSERT_TRUE(data.SetPassword(2, QStringLiteral("manager")));
     ASSERT_EQ(0, data.Exchange(true, Path("korvel.dat")));
-    ASSERT_TRUE(WriteFile(Path("in.csv"), "4711;;Added;;\n"));
+    ASSERT_TRUE(WriteFileBytes(Path("in.csv"), "4711;;Added;;\n"));
 
     struct Case {
         std::optional<QString> password;
@@ -166,7 +143,7 @@ TEST_F(KorvelAdmin, WithLoginLevelsOnlyTheSupervisorOrAdministratorMayRunIt)
 
 TEST_F(KorvelAdmin, BadArgumentsAndFilesExit2AndAnUnwritableDatabase3)
 {
-    const QByteArray before = ReadFile(Path("korvel.dat"));
+    const QByteArray before = ReadFileBytes(Path("korvel.dat"));
     struct Case {
         QStringList args;
         int exitCode;
@@ -184,9 +161,9 @@ TEST_F(KorvelAdmin, BadArgumentsAndFilesExit2AndAnUnwritableDatabase3)
         EXPECT_EQ(c.exitCode, run.exitCode) << c.args.join(u' ').toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(c.err))) << run.err.toStdString();
     }
-    EXPECT_EQ(before, ReadFile(Path("korvel.dat")));
+    EXPECT_EQ(before, ReadFileBytes(Path("korvel.dat")));
 
-    ASSERT_TRUE(WriteFile(Path("contacts.csv"), "0301234;New contact\n"));
+    ASSERT_TRUE(WriteFileBytes(Path("contacts.csv"), "0301234;New contact\n"));
     RunResult run;
     {
         const test::FileSizeLimit limit(static_cast<rlim_t>(before.size() - 1));
@@ -195,7 +172,7 @@ TEST_F(KorvelAdmin, BadArgumentsAndFilesExit2AndAnUnwritableDatabase3)
     }
     EXPECT_EQ(3, run.exitCode) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QLatin1String("Error saving database!"))) << run.err.toStdString();
-    EXPECT_EQ(before, ReadFile(Path("korvel.dat")));
+    EXPECT_EQ(before, ReadFileBytes(Path("korvel.dat")));
 }
 
 TEST(KorvelAdminOptions, HelpAndVersionAnswerWithoutAHomeFolder)
