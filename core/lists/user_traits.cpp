@@ -133,8 +133,11 @@ void ListTraits<UDUser>::ParseField(UDUser& record, int column, const QString& t
     case kUserColName: QStringToAnsi(text, record.name); break;
     case kUserColDepartment: QStringToAnsi(text, record.department); break;
     case kUserColCostModifier:
-        record.costModifier =
-            static_cast<int32_t>(std::clamp<int64_t>(LeadingNumber(text), 0, INT32_MAX));
+        // The list shows an unchanged modifier as an empty cell, so an exported file holds it
+        // that way; read back it must stay unchanged, as an empty box does in the dialog.
+        if (!text.trimmed().isEmpty())
+            record.costModifier =
+                static_cast<int32_t>(std::clamp<int64_t>(LeadingNumber(text), 0, INT32_MAX));
         break;
     default: break;
     }

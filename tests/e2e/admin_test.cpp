@@ -48,6 +48,7 @@ protected:
     {
         CUserData data;
         EXPECT_EQ(0, data.Exchange(false, Path("korvel.dat")));
+        data.Rebuild();
         return data;
     }
 
@@ -68,6 +69,7 @@ protected:
 
 TEST_F(KorvelAdmin, ADirectoryEditedAsAFileComesBackWithItsCounts)
 {
+    const CUserData before = Database();
     const RunResult exported = Admin(home_, {"export", "directory", Path("staff.csv")});
     ASSERT_EQ(0, exported.exitCode) << exported.err.toStdString();
     QList<QByteArray> lines = ReadFileBytes(Path("staff.csv")).split('\n');
@@ -96,6 +98,16 @@ TEST_F(KorvelAdmin, ADirectoryEditedAsAFileComesBackWithItsCounts)
     EXPECT_EQ(static_cast<std::size_t>(count + 1), data.users.size());
     for (const char* name : {"Renamed Person 0", "Renamed Person 1", "Neue Mitarbeiterin"})
         EXPECT_TRUE(HasEmployee(data, name)) << name;
+    // What the file did not change came back as it was.
+    for (const UDUser& old : before.users) {
+        if (old.extension == kNoExtension)
+            continue;
+        const int i = data.FindEmployeeByExtension(old.extension);
+        ASSERT_GE(i, 0) << old.extension;
+        EXPECT_EQ(old.costModifier, data.users[i].costModifier) << old.extension;
+        EXPECT_STREQ(old.department, data.users[i].department) << old.extension;
+        EXPECT_STREQ(old.accountCode, data.users[i].accountCode) << old.extension;
+    }
 
     // A report made afterwards names the renamed employees.
     ASSERT_TRUE(

@@ -21,10 +21,11 @@ TEST_F(ListImportTest, EmployeeColumnsAreParsedByTheirRules)
                                        ";;Nobody;Sales;100\n"  // neither extension nor code
                                        "  ;AB;Nobody;;\n"      // no leading digit: no code
                                        "306;;Short line\n"     // misses two columns
-                                       "307;;Cleo\xe9;;abc\n",
+                                       "307;;Cleo\xe9;;abc\n"
+                                       "308;;Dora;; \n",
                                        Options(5));
-    EXPECT_EQ((ImportCounts{3, 3, 0}), counts);
-    ASSERT_EQ(3u, data_.users.size());
+    EXPECT_EQ((ImportCounts{4, 4, 0}), counts);
+    ASSERT_EQ(4u, data_.users.size());
     EXPECT_EQ(305u, data_.users[0].extension);
     EXPECT_STREQ("12", data_.users[0].accountCode);
     EXPECT_STREQ("Sales", data_.users[0].department);
@@ -34,6 +35,7 @@ TEST_F(ListImportTest, EmployeeColumnsAreParsedByTheirRules)
     EXPECT_EQ(0, data_.users[1].costModifier);
     EXPECT_STREQ("Cleo\xe9", data_.users[2].name);
     EXPECT_EQ(0, data_.users[2].costModifier);
+    EXPECT_EQ(100, data_.users[3].costModifier);  // the empty cell an export writes for 100
 }
 
 TEST_F(ListImportTest, EmployeeUpdateWritesOnlyActiveNonKeyColumns)
