@@ -6,6 +6,7 @@
 // so that a new golden is always looked at before it is committed.
 #include "core/platform/ansi.h"
 #include "core/settings/user_data.h"
+#include "support/child_environment.h"
 #include "support/file_size_limit.h"
 #include "support/print_qstring.h"
 #include "support/run_program.h"
@@ -47,23 +48,9 @@ const char kProfile[] = "[Prefs]\n"
                         "CustomText3=Telephone cost report\n"
                         "CustomText4=Internal use only\n";
 
+using test::ChildEnvironment;
 using test::RunProgram;
 using test::RunResult;
-
-QProcessEnvironment ChildEnvironment(const QString& home,
-                                     const std::optional<QString>& password = std::nullopt)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KORVEL_HOME"), home);
-    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en_US"));
-    env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
-    env.remove(QStringLiteral("KORVEL_PASSWORD"));
-    if (password)
-        env.insert(QStringLiteral("KORVEL_PASSWORD"), *password);
-    return env;
-}
 
 RunResult RunTask(const QString& home, const QStringList& arguments,
                   const std::optional<QString>& password = std::nullopt)

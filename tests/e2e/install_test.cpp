@@ -83,12 +83,13 @@ QString* InstalledCopy::installLog_ = nullptr;
 TEST_F(InstalledCopy, HoldsTheProgramsDataAndDesktopFiles)
 {
     for (const char* file :
-         {"bin/korvel", "bin/korvel-task", "bin/korvel-demo", "share/korvel/korvel.lna",
-          "share/korvel/Deutsch.lng", "share/korvel/Reports/summary.xml",
+         {"bin/korvel", "bin/korvel-task", "bin/korvel-admin", "bin/korvel-demo",
+          "share/korvel/korvel.lna", "share/korvel/Deutsch.lng", "share/korvel/Reports/summary.xml",
           "share/korvel/Help/English/index.html", "share/applications/korvel.desktop",
           "share/mime/packages/korvel-calls.xml", "share/icons/hicolor/16x16/apps/korvel.png",
           "share/icons/hicolor/256x256/apps/korvel.png", "share/man/man1/korvel.1",
-          "share/man/man1/korvel-task.1", "share/man/man1/korvel-demo.1"})
+          "share/man/man1/korvel-task.1", "share/man/man1/korvel-admin.1",
+          "share/man/man1/korvel-demo.1"})
         EXPECT_TRUE(QFile::exists(Prefix() + u'/' + QString::fromLatin1(file))) << file;
     const QStringList desktop =
         ReadLines(Prefix() + QStringLiteral("/share/applications/korvel.desktop"));
