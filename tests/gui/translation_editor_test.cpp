@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -103,6 +104,25 @@ TEST_F(GuiTranslationEditor, EditingARowAndResettingAnotherIsSavedUnderTheCurren
     // The edit is current at once: the list shows it without a restart.
     EXPECT_EQ(QStringLiteral("Zeit\nzwei"), Translate(StringKey(kStrColTime)));
     EXPECT_EQ(QStringLiteral("Date"), Translate(StringKey(kStrColDate)));
+}
+
+TEST_F(GuiTranslationEditor, AFailedSaveIsReportedAndTheEditStaysCurrent)
+{
+    CMainFrame& f = Frame();
+    f.Commands()->Action(kCmdLanguageFirst + 1)->trigger();
+    // Nothing can be written where a folder stands.
+    ASSERT_TRUE(QFile::remove(Path("Deutsch.lng")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Deutsch.lng")));
+    EXPECT_EQ(0u, RunEditor(kCmdEditTranslation, [](TranslationEditor* editor) {
+                  editor->SelectRow(RowOf(*editor, StringKey(kStrColTime)));
+                  editor->TranslationBox()->setPlainText(QStringLiteral("Uhrzeit"));
+              }));
+    ASSERT_EQ(1u, notifier_.messages.size());
+    EXPECT_EQ(kStrErrorSavingFile, notifier_.messages.front().id);
+    EXPECT_TRUE(QFileInfo(Path("Deutsch.lng")).isDir());
+    EXPECT_EQ(QStringLiteral("Uhrzeit"), Translate(StringKey(kStrColTime)));
+    EXPECT_EQ(QStringLiteral("Uhrzeit"),
+              test::ListModelOf(f)->headerData(1, Qt::Horizontal).toString());
 }
 
 TEST_F(GuiTranslationEditor, CancelChangesNothing)
