@@ -192,6 +192,9 @@ constexpr int kCtlTranslationList = 6201;
 constexpr int kCtlTranslationReset = 6301;
 constexpr int kCtlTranslationOriginal = 6302;
 constexpr int kCtlTranslationText = 6303;
+// With 505 rows a translator needs to narrow the list down.
+constexpr int kCtlTranslationUntranslatedOnly = 6304;
+constexpr int kCtlTranslationSearch = 6305;
 
 // ---- 211 Contacts, 212 Directory, 213 Trunks, 268 Projects: list-page controls only, and --
 

@@ -132,6 +132,8 @@ constexpr ControlTextEntry kControlTexts[] = {
     {kDlgEditTranslation, kCtlTranslationReset, "Reset"},
     {kDlgEditTranslation, kCtlTranslationOriginal, "Original"},
     {kDlgEditTranslation, kCtlTranslationText, "Translation"},
+    {kDlgEditTranslation, kCtlTranslationUntranslatedOnly, "Show &untranslated only"},
+    {kDlgEditTranslation, kCtlTranslationSearch, "&Search"},
 
     // 211 Contacts
     {kDlgPageUDContact, kCtlTotalLabel, "Total"},

@@ -9,6 +9,7 @@
 #include "ui/lang/help_window.h"
 #include "ui/shell/command_rules.h"
 #include "ui/shell/command_set.h"
+#include "ui/shell/status_panes.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,6 +32,8 @@ protected:
         german.Append(MenuItemKey(kMenuMain, 1, kCmdOpen),
                       QStringLiteral("\u00d6&ffnen...\\tCtrl+O"));
         german.Append(StringKey(kStrColDate), QStringLiteral("Datum"));
+        german.Append(StringKey(kStrIdlePrompt), QStringLiteral("F1 f\u00fcr Hilfe"));
+        german.Append(StringKey(kStrCallCountFormat), QStringLiteral("%s Anrufe"));
         german.Append(StringKey(kCmdOpen), QStringLiteral("Anrufdateien \u00f6ffnen\n\u00d6ffnen"));
         ASSERT_EQ(0, german.Save(Path("Deutsch.lng")));
         ASSERT_EQ(0, InitTranslations(dir_.path(), profile_));
@@ -43,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(GuiLanguages, TheLanguagePopupSwitchesMenusColumnsAndPrompts)
+TEST_F(GuiLanguages, TheLanguagePopupSwitchesMenusColumnsPromptsAndPanes)
 {
     CMainFrame& f = Frame();
     CommandSet& commands = *f.Commands();
@@ -63,14 +66,17 @@ TEST_F(GuiLanguages, TheLanguagePopupSwitchesMenusColumnsAndPrompts)
     EXPECT_EQ(QStringLiteral("\u00d6ffnen"), commands.Action(kCmdOpen)->toolTip());
     EXPECT_EQ(QStringLiteral("Datum"),
               test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("F1 f\u00fcr Hilfe"), f.Panes()->StatusText());
+    EXPECT_EQ(QStringLiteral("0 Anrufe"), f.Panes()->PaneText(kStrPaneCallCount));
     // Texts the translation lacks come from the base catalogue.
     EXPECT_EQ(QStringLiteral("&Close"), commands.Action(kCmdClose)->text());
-    EXPECT_EQ(CommandBuilt(kCmdEditTranslation), commands.Action(kCmdEditTranslation)->isEnabled());
+    EXPECT_TRUE(commands.Action(kCmdEditTranslation)->isEnabled());
 
     commands.Action(kCmdLanguageFirst)->trigger();
     EXPECT_EQ(QStringLiteral("&File"), commands.TopMenu(0)->title());
     EXPECT_EQ(QStringLiteral("Date"),
               test::ListModelOf(f)->headerData(0, Qt::Horizontal).toString());
+    EXPECT_EQ(QStringLiteral("0 calls"), f.Panes()->PaneText(kStrPaneCallCount));
 }
 
 TEST_F(GuiLanguages, TheOpenHelpWindowFollowsTheLanguage)

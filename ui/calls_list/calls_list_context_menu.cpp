@@ -7,6 +7,7 @@
 #include "ui/widgets/ui_texts.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -74,6 +75,13 @@ void CallsListContextMenu::Build()
     }
     if (!menu_)
         menu_ = new QMenu(parent);
+}
+
+bool CallsListContextMenu::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ReloadTexts();
+    return QObject::event(event);
 }
 
 void CallsListContextMenu::ReloadTexts()

@@ -40,6 +40,10 @@ public:
 Q_SIGNALS:
     void Triggered(int commandId);
 
+protected:
+    // A new language: ReloadTexts.
+    bool event(QEvent* event) override;
+
 private:
     void Build();
 

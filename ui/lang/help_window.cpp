@@ -155,6 +155,13 @@ void HelpWindow::LanguageChanged()
     UpdateTitle();
 }
 
+void HelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        LanguageChanged();
+    QMainWindow::changeEvent(event);
+}
+
 void HelpWindow::MoveTo(QWidget* host)
 {
     if (host_)

@@ -39,6 +39,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new language: LanguageChanged.
+    void changeEvent(QEvent* event) override;
 
 private:
     void ShowContents();

@@ -8,6 +8,7 @@
 #include "ui/widgets/ui_texts.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -160,6 +161,13 @@ void CommandSet::BuildToolBar()
         filterButton_->setPopupMode(QToolButton::MenuButtonPopup);
         filterButton_->installEventFilter(this);
     }
+}
+
+bool CommandSet::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ReloadTexts();
+    return QObject::event(event);
 }
 
 void CommandSet::ReloadTexts()

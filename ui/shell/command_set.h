@@ -52,6 +52,8 @@ Q_SIGNALS:
 protected:
     // Keeps the Filter button's drop-down shut while no filter is saved.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new language: ReloadTexts.
+    bool event(QEvent* event) override;
 
 private:
     QAction* Make(int commandId);

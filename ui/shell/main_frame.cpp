@@ -14,7 +14,6 @@
 #include "ui/calls_list/calls_list_model.h"
 #include "ui/calls_list/calls_list_view.h"
 #include "ui/calls_list/delimiter_delegate.h"
-#include "ui/lang/help_window.h"
 #include "ui/shell/app_icon.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/command_set.h"
@@ -25,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -180,20 +180,18 @@ void CMainFrame::BuildListColumns()
     RestoreFocusedCall();
 }
 
-void CMainFrame::LanguageChanged()
+void CMainFrame::changeEvent(QEvent* event)
 {
-    ws_.ReloadTexts();
-    RebuildLanguageMenu();
-    commands_->ReloadTexts();
-    contextMenu_->ReloadTexts();
-    panes_->ShowStatusText(kStrIdlePrompt);
-    model_->TextsChanged();
-    TitleChanged();
-    UpdateStatusPanes();
-    UpdateCommands();
-    update();
-    if (HelpWindow* help = CurrentHelpWindow())
-        help->LanguageChanged();
+    if (event->type() == QEvent::LanguageChange) {
+        ws_.ReloadTexts();
+        RebuildLanguageMenu();
+        panes_->ShowStatusText(kStrIdlePrompt);
+        model_->TextsChanged();
+        TitleChanged();
+        UpdateStatusPanes();
+        UpdateCommands();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void CMainFrame::RememberFocusedCall()

@@ -76,7 +76,6 @@ public:
 
     // The list after a language or preferences change: titles, columns, widths and texts.
     void BuildListColumns();
-    void LanguageChanged();
 
     Workspace& Work() { return ws_; }
     const Workspace& Work() const { return ws_; }
@@ -107,6 +106,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new language: the window's own texts; its children reload theirs after it.
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class BusyScope;
@@ -131,6 +132,8 @@ private:
     void OnFindNext();
     void OnPreferences();
     void OnSelectLanguage(int number);
+    void OnEditTranslation();
+    void OnNewTranslation();
     void OnFilterEditor();
     void OnApplySavedFilter(int index);
     void OnUndoFilter();

@@ -8,6 +8,8 @@
 #include "ui/calls_list/calls_list_view.h"
 #include "ui/filter/filter_sheet.h"
 #include "ui/lang/help_window.h"
+#include "ui/lang/language_change.h"
+#include "ui/lang/translation_editor.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/command_set.h"
@@ -47,6 +49,8 @@ void CMainFrame::RunCommand(int id)
         case kCmdFind: OnFind(); break;
         case kCmdFindNext: OnFindNext(); break;
         case kCmdPreferences: OnPreferences(); break;
+        case kCmdEditTranslation: OnEditTranslation(); break;
+        case kCmdNewTranslation: OnNewTranslation(); break;
         case kCmdFilterEditor: OnFilterEditor(); break;
         case kCmdUndoFilter: OnUndoFilter(); break;
         case kCmdClearFilter: OnClearFilter(); break;
@@ -164,7 +168,38 @@ void CMainFrame::OnClearFilter()
 void CMainFrame::OnSelectLanguage(int number)
 {
     if (SelectLanguage(number))
-        LanguageChanged();
+        AnnounceLanguageChange();
+}
+
+void CMainFrame::OnEditTranslation()
+{
+    if (!CanEditCurrentTranslation())
+        return;
+    LanguageCatalog edited = CurrentTranslation();
+    if (!EditTranslation(edited, this))
+        return;
+    // The edit is current whether or not it reached the disk; a failed save was reported.
+    ApplyEditedTranslation(std::move(edited), ws_.Notify());
+    AnnounceLanguageChange();
+}
+
+void CMainFrame::OnNewTranslation()
+{
+    if (!CanAddTranslation())
+        return;
+    LanguageCatalog created;
+    if (!EditTranslation(created, this) || created.IsEmpty())
+        return;
+    QFileDialog dialog(this, QString(), home_, FileDialogFilter({kFileLanguage}));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(FileKindExtension(kFileLanguage).mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    // Only the name counts: translations live in the home folder, wherever the dialog went.
+    const QString name = TranslationNameFromPath(dialog.selectedFiles().constFirst());
+    if (AddTranslation(created, name, ws_.Notify()))
+        AnnounceLanguageChange();
 }
 
 void CMainFrame::RebuildLanguageMenu()
