@@ -27,7 +27,7 @@ using test::MakeFileCall;
 
 class SettingsFromCall : public test::GuiTest {
 protected:
-    // Ann (100) twice, and extension 105, which nobody has.
+    // Ann (100) twice, extension 105, which nobody has, and 106 with account code 4711.
     CMainFrame& OpenCalls()
     {
         CMainFrame& f = Frame();
@@ -36,6 +36,7 @@ protected:
                                          MakeFileCall("0301234567", 100, 1, At(1, 9), 60),
                                          MakeFileCall("5551234", 105, 1, At(2, 9), 60),
                                          MakeFileCall("5559876", 100, 1, At(3, 9), 60),
+                                         MakeFileCall("5550000", 106, 1, At(4, 9), 60, 0, "4711"),
                                      })}));
         return f;
     }
@@ -143,7 +144,7 @@ TEST_F(SettingsFromCall, AFailedSaveIsReportedAndTheEditStaysInForce)
     EXPECT_EQ(QStringLiteral("Carl"), f.Work().CellText(RowOfExtension(f, 105), kColEmployee));
 }
 
-TEST_F(SettingsFromCall, ContactAndTrunkStartFromTheCall)
+TEST_F(SettingsFromCall, ContactTrunkAndProjectStartFromTheCall)
 {
     CMainFrame& f = OpenCalls();
     RunOnRow(f, RowOfExtension(f, 105), kCmdAddContact, [](QWidget* d) {
@@ -160,6 +161,16 @@ TEST_F(SettingsFromCall, ContactAndTrunkStartFromTheCall)
     });
     ASSERT_EQ(1u, f.Work().UserData().trunks.size());
     EXPECT_STREQ("Back", f.Work().UserData().trunks[0].group);
+
+    // With account codes linked to projects, the call's code starts a new project.
+    f.Work().MutableUserData().header.linkAccToProjects = 1;
+    f.Work().SettingsChanged();
+    RunOnRow(f, RowOfExtension(f, 106), kCmdAddProject, [](QWidget* d) {
+        EXPECT_EQ(QStringLiteral("4711"), FindControl<QLineEdit>(d, kCtlAccCodeField)->text());
+        FindControl<QComboBox>(d, kCtlNameField)->setEditText(QStringLiteral("Moon"));
+    });
+    ASSERT_EQ(1u, f.Work().UserData().projects.size());
+    EXPECT_EQ(QStringLiteral("Moon"), f.Work().CellText(RowOfExtension(f, 106), kColProject));
 }
 
 }  // namespace
