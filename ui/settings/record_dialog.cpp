@@ -129,7 +129,8 @@ QComboBox* MakeChoiceCombo(int controlId, int maxLength, const QStringList& choi
     combo->setMinimumContentsLength(24);
     combo->lineEdit()->setMaxLength(maxLength);
     combo->addItems(choices);
-    combo->setCurrentIndex(-1);
+    // The list opens on the record's own text when it is one of the choices.
+    combo->setCurrentIndex(static_cast<int>(choices.indexOf(text)));
     combo->setEditText(text);
     return combo;
 }
