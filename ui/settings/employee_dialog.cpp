@@ -3,6 +3,7 @@
 #include "core/format/texts.h"
 #include "core/lists/distinct_texts.h"
 #include "core/lists/import_parse.h"
+#include "core/lists/record_list.h"
 #include "core/platform/ansi.h"
 #include "core/resources/dialog_ids.h"
 #include "ui/settings/record_dialog.h"
@@ -15,7 +16,6 @@ namespace korvel {
 
 namespace {
 constexpr int kHelpContext = 8263;
-constexpr int kMixedModifier = -1;
 constexpr int kNoChangeModifier = 100;
 }  // namespace
 
@@ -36,7 +36,7 @@ bool EmployeeDialog(UDUser& record, bool single, const CUserData& data, QWidget*
                         DistinctDepartments(data), AnsiToQString(record.department), &dialog);
     CharFilterEdit* modifier = MakeFilteredEdit(kCtlCostModifier, kDigitChars, 9, &dialog);
     const int32_t shownModifier = record.costModifier;
-    if (shownModifier != kMixedModifier)
+    if (shownModifier != kMixedNumber)
         modifier->setText(QString::number(shownModifier));
     modifier->setMaximumWidth(extension->sizeHint().width() / 2);
 
@@ -61,7 +61,7 @@ bool EmployeeDialog(UDUser& record, bool single, const CUserData& data, QWidget*
     if (!modifier->text().isEmpty())
         record.costModifier = static_cast<int32_t>(LeadingNumber(modifier->text()));
     else
-        record.costModifier = single ? kNoChangeModifier : kMixedModifier;
+        record.costModifier = single ? kNoChangeModifier : kMixedNumber;
     return true;
 }
 

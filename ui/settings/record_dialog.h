@@ -1,7 +1,7 @@
 #pragma once
 // The frame the record edit dialogs of the settings editor share: a column of captioned
-// fields, OK / Cancel / Help, the wording of the dialog's number, and the field conversions
-// they all need.
+// fields, OK / Cancel / Help, the wording of the dialog's number, and the makers of their
+// fields.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
