@@ -9,8 +9,7 @@ namespace {
 // Commands whose dialogs are still to come: their rules stand, but until a command does
 // something it stays disabled.
 constexpr int kNotYetBuilt[] = {
-    kCmdReports,         kCmdQuickReport,  kCmdEditQuickReport, kCmdSettings,
-    kCmdAddEditEmployee, kCmdAddEditTrunk, kCmdAddContact,      kCmdAddProject,
+    kCmdReports, kCmdQuickReport, kCmdEditQuickReport, kCmdSettings,
 };
 
 }  // namespace
