@@ -148,8 +148,9 @@ TEST_F(KorvelAdmin, WithLoginLevelsOnlyTheSupervisorOrAdministratorMayRunIt)
         const std::string what = c.password ? c.password->toStdString() : "<unset>";
         const RunResult run = Admin(home_, {"import", "trunks", Path("in.csv")}, c.password);
         EXPECT_EQ(c.exitCode, run.exitCode) << what << " " << run.err.toStdString();
-        if (c.exitCode == 1)
+        if (c.exitCode == 1) {
             EXPECT_EQ(QStringLiteral("korvel-admin: Invalid password!\n"), run.err) << what;
+        }
     }
 }
 
