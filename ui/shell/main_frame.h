@@ -130,6 +130,7 @@ private:
     void OnFind();
     void OnFindNext();
     void OnPreferences();
+    void OnSettings();
     void OnSelectLanguage(int number);
     void OnFilterEditor();
     void OnApplySavedFilter(int index);

@@ -47,6 +47,7 @@ void CMainFrame::RunCommand(int id)
         case kCmdFind: OnFind(); break;
         case kCmdFindNext: OnFindNext(); break;
         case kCmdPreferences: OnPreferences(); break;
+        case kCmdSettings: OnSettings(); break;
         case kCmdFilterEditor: OnFilterEditor(); break;
         case kCmdUndoFilter: OnUndoFilter(); break;
         case kCmdClearFilter: OnClearFilter(); break;
