@@ -179,7 +179,7 @@ void CListPage::Refresh(int keepRow)
     WaitCursor wait;
     model_->BeginChange();
     SortKeeping(keepRow);
-    count_->setText(QString::number(list_->Count()));
+    ShowCount(list_->Count());
     model_->SetSortColumn(sortColumn_, descending_);
     model_->EndChange();
     if (keepRow >= 0 && keepRow < list_->Count())
@@ -333,6 +333,12 @@ void CListPage::StorePage()
     profile_.WriteInt(section, kOrderKey, descending_ ? 1 : 0);
     for (int c = 0; c < list_->ColumnCount(); ++c)
         profile_.WriteInt(section, WidthKey(c), view_->columnWidth(c));
+}
+
+void CListPage::ShowCount(int count)
+{
+    count_->setText(QString::number(count));
+    count_->repaint();
 }
 
 void CListPage::SetListEnabled(bool enabled)

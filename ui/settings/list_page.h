@@ -72,6 +72,8 @@ protected:
     QVBoxLayout* TopArea() const { return top_; }
     // The list and every button; the page's own controls stay.
     void SetListEnabled(bool enabled);
+    // The count at once, while a long import is still adding.
+    void ShowCount(int count);
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

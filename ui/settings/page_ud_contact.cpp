@@ -9,6 +9,9 @@ CPageUDContact::CPageUDContact(CUserData& data, const ListContext& context,
                                QWidget* parent)
     : ListPageOf<UDContact>(kDlgPageUDContact, kHelpContext, data, context, dialog, profile,
                             notifier, parent)
-{}
+{
+    // A large phone book takes a while to import: the count shows it growing.
+    Typed().SetImportProgress([this](int count) { ShowCount(count); });
+}
 
 }  // namespace korvel
