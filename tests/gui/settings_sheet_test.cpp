@@ -2,6 +2,7 @@
 #include "core/platform/ansi.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/dialog_ids.h"
+#include "core/resources/string_ids.h"
 #include "core/settings/user_data.h"
 #include "gui/gui_fixture.h"
 #include "gui/modal_script.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/control_id.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -108,6 +110,25 @@ TEST_F(SettingsCommandTest, OkSavesRebuildsAndRatesTheCallsAgain)
     EXPECT_EQ(1, profile_.GetInt(QStringLiteral("ListUser"), QStringLiteral("Order"), -7));
     EXPECT_EQ(222, profile_.GetInt(QStringLiteral("ListUser"), QStringLiteral("ColWidth1"), -7));
     EXPECT_EQ(-7, profile_.GetInt(QStringLiteral("ListTrunk"), QStringLiteral("Sort"), -7));
+}
+
+TEST_F(SettingsCommandTest, AFailedSaveIsReportedAndTheEditsStayInForce)
+{
+    CMainFrame& f = Frame();
+    ASSERT_TRUE(f.OpenFiles(
+        {CallFile("2024_03.kvl", {test::MakeFileCall("0123", 100, 1, test::At(4, 9), 30)})}));
+    // A folder where the database was: the file cannot be replaced.
+    ASSERT_TRUE(QFile::remove(Path("korvel.dat")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("korvel.dat")));
+    RunSettings([](CSheetUD& sheet) {
+        for (UDUser& u : sheet.WorkingCopy().users)
+            if (u.extension == 100)
+                CopyAnsi(u.name, "Anna");
+        sheet.accept();
+    });
+    ASSERT_FALSE(notifier_.messages.empty());
+    EXPECT_EQ(kStrErrorSavingDatabase, notifier_.messages.back().id);
+    EXPECT_EQ(QStringLiteral("Anna"), f.Work().CellText(0, kColEmployee));
 }
 
 TEST_F(SettingsCommandTest, TheLastPageIsStoredInTheOrderOfEveryPage)

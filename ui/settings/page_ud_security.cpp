@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace korvel {
@@ -35,6 +36,10 @@ CPageUDSecurity::CPageUDSecurity(CUserData& data, QWidget* parent)
         change_[static_cast<size_t>(level)] = button;
         connect(button, &QPushButton::clicked, this, [this, level] { ChangePasswordOf(level); });
     }
+
+    // The Administrator's text lines up with the texts of the level boxes below it.
+    administrator_->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                              style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
 
     auto* grid = new QGridLayout(group);
     grid->setColumnStretch(0, 1);

@@ -75,7 +75,8 @@ CSheetUD::CSheetUD(const CUserData& data, const RecordDialogs& dialogs, int exte
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
-    resize(720, 520);
+    // Wide enough for the five Directory columns at their default widths.
+    resize(800, 540);
 }
 
 CSheetUD::~CSheetUD() = default;
