@@ -8,6 +8,7 @@
 #include <QCollator>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace korvel {
@@ -47,6 +48,9 @@ struct ListContext {
 //   Update(existing, line, table): copies the active non-key columns
 template <class Record>
 struct ListTraits;
+
+// A number field of a multiple edit whose records differ (cost modifier, trunk carrier).
+inline constexpr int32_t kMixedNumber = -1;
 
 // The type-free face of a record list, for the list page's view and model.
 class RecordListAccess {
@@ -112,10 +116,15 @@ public:
     // Check against the others, then replace; false when the record was dropped.
     bool Replace(int row, const Record& record, Notifier& notifier);
 
+    // Called during an import with the record count whenever it is a multiple of 500 before a
+    // line, so a page can show the count growing; used by the phone book.
+    void SetImportProgress(std::function<void(int count)> progress);
+
 private:
     CUserData& data_;
     const ListContext& context_;
     std::vector<Record>& set_;
+    std::function<void(int)> importProgress_;
 };
 
 // The edit dialogs' and the context menu's checks on any database: false (after the duplicate

@@ -1,0 +1,63 @@
+#include "core/lists/distinct_texts.h"
+
+#include "core/platform/ansi.h"
+#include "core/settings/user_data.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+#include <vector>
+
+namespace korvel {
+namespace {
+
+template <class Record, class Field>
+QStringList Distinct(const std::vector<Record>& set, Field field)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(set.size()));
+    for (const Record& record : set)
+        texts.append(AnsiToQString(field(record)));
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    std::stable_sort(texts.begin(), texts.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
+    texts.erase(std::unique(texts.begin(), texts.end(),
+                            [&](const QString& a, const QString& b) {
+                                return collator.compare(a, b) == 0;
+                            }),
+                texts.end());
+    return texts;
+}
+
+}  // namespace
+
+QStringList DistinctDepartments(const CUserData& data)
+{
+    return Distinct(
+        data.users, [](const UDUser& u) -> const auto& { return u.department; });
+}
+
+QStringList DistinctTrunkGroups(const CUserData& data)
+{
+    return Distinct(
+        data.trunks, [](const UDTrunk& t) -> const auto& { return t.group; });
+}
+
+QStringList DistinctContactNames(const CUserData& data)
+{
+    if (data.contacts.size() > static_cast<std::size_t>(kMaxContactNameList))
+        return {};
+    return Distinct(
+        data.contacts, [](const UDContact& c) -> const auto& { return c.name; });
+}
+
+QStringList DistinctProjectNames(const CUserData& data)
+{
+    return Distinct(
+        data.projects, [](const UDProject& p) -> const auto& { return p.name; });
+}
+
+}  // namespace korvel
