@@ -9,9 +9,7 @@ namespace {
 // Commands whose dialogs are still to come: their rules stand, but until a command does
 // something it stays disabled.
 constexpr int kNotYetBuilt[] = {
-    kCmdReports,        kCmdQuickReport,     kCmdEditQuickReport,
-    kCmdNewTranslation, kCmdEditTranslation, kCmdAddEditEmployee,
-    kCmdAddEditTrunk,   kCmdAddContact,      kCmdAddProject,
+    kCmdReports, kCmdQuickReport, kCmdEditQuickReport, kCmdNewTranslation, kCmdEditTranslation,
 };
 
 }  // namespace

@@ -143,6 +143,7 @@ private:
     void OnHideSelected();
     void OnQuickFilter(int commandId);
     void OnDialNumber();
+    void OnEditSettingOfCall(int commandId);
     bool CommandEnabled(int commandId) const;
     const CallRecord* CurrentCallRecord() const;
 

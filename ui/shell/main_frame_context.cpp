@@ -1,5 +1,5 @@
-// The main window's calls list commands: the context menu, hiding rows, quick filters, dialing
-// and finding a dialed number.
+// The main window's calls list commands: the context menu, hiding rows, quick filters, dialing,
+// adding or editing the settings record behind a call, and finding a dialed number.
 #include "core/platform/ansi.h"
 #include "core/platform/notifier.h"
 #include "core/resources/command_ids.h"
@@ -10,6 +10,7 @@
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/find_dialog.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/settings_from_call.h"
 
 #include <QDesktopServices>
 #include <QScrollBar>
@@ -87,6 +88,19 @@ void CMainFrame::OnDialNumber()
         dialer_(url);
     else
         QDesktopServices::openUrl(url);
+}
+
+void CMainFrame::OnEditSettingOfCall(int commandId)
+{
+    const CallRecord* current = CurrentCallRecord();
+    if (!current || !CommandEnabled(commandId))
+        return;
+    // A copy: an automatic refresh may grow the store while the dialog is open.
+    const CallRecord call = *current;
+    if (!EditSettingOfCall(commandId, call, ws_.MutableUserData(), ws_.Notify(), this))
+        return;
+    BusyScope busy(*this);
+    ws_.SettingsChanged();
 }
 
 // --- Find ------------------------------------------------------------------------------------
