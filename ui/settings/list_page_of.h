@@ -14,13 +14,13 @@ class CUserData;
 // The edit dialog of a record type: true on OK with the record changed. single false: several
 // records at once, key fields disabled.
 template <class R>
-using RecordDialog = bool (*)(R& record, bool single, const CUserData& data, QWidget* parent);
+using RecordDialogFn = bool (*)(R& record, bool single, const CUserData& data, QWidget* parent);
 
 template <class R>
 class ListPageOf : public CListPage {
 public:
     ListPageOf(int dialogId, int helpContext, CUserData& data, const ListContext& context,
-               RecordDialog<R> dialog, Profile& profile, Notifier& notifier, QWidget* parent)
+               RecordDialogFn<R> dialog, Profile& profile, Notifier& notifier, QWidget* parent)
         : ListPageOf(dialogId, helpContext, data, std::make_unique<RecordListOf<R>>(data, context),
                      dialog, profile, notifier, parent)
     {}
@@ -69,7 +69,7 @@ protected:
 
 private:
     ListPageOf(int dialogId, int helpContext, CUserData& data,
-               std::unique_ptr<RecordListOf<R>> list, RecordDialog<R> dialog, Profile& profile,
+               std::unique_ptr<RecordListOf<R>> list, RecordDialogFn<R> dialog, Profile& profile,
                Notifier& notifier, QWidget* parent)
         : CListPage(dialogId, helpContext, std::move(list), profile, notifier, parent)
         , typed_(static_cast<RecordListOf<R>&>(List()))
@@ -79,7 +79,7 @@ private:
 
     RecordListOf<R>& typed_;
     CUserData& data_;
-    RecordDialog<R> dialog_;
+    RecordDialogFn<R> dialog_;
 };
 
 }  // namespace korvel

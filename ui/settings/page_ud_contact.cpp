@@ -5,8 +5,8 @@
 namespace korvel {
 
 CPageUDContact::CPageUDContact(CUserData& data, const ListContext& context,
-                               RecordDialog<UDContact> dialog, Profile& profile, Notifier& notifier,
-                               QWidget* parent)
+                               RecordDialogFn<UDContact> dialog, Profile& profile,
+                               Notifier& notifier, QWidget* parent)
     : ListPageOf<UDContact>(kDlgPageUDContact, kHelpContext, data, context, dialog, profile,
                             notifier, parent)
 {

@@ -10,7 +10,7 @@ class CPageUDContact final : public ListPageOf<UDContact> {
 public:
     static constexpr int kHelpContext = 8258;
 
-    CPageUDContact(CUserData& data, const ListContext& context, RecordDialog<UDContact> dialog,
+    CPageUDContact(CUserData& data, const ListContext& context, RecordDialogFn<UDContact> dialog,
                    Profile& profile, Notifier& notifier, QWidget* parent = nullptr);
 };
 

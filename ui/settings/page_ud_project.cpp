@@ -12,8 +12,8 @@
 namespace korvel {
 
 CPageUDProject::CPageUDProject(CUserData& data, const ListContext& context,
-                               RecordDialog<UDProject> dialog, Profile& profile, Notifier& notifier,
-                               QWidget* parent)
+                               RecordDialogFn<UDProject> dialog, Profile& profile,
+                               Notifier& notifier, QWidget* parent)
     : ListPageOf<UDProject>(kDlgPageUDProject, kHelpContext, data, context, dialog, profile,
                             notifier, parent)
     , data_(data)

@@ -13,7 +13,7 @@ class CPageUDProject final : public ListPageOf<UDProject> {
 public:
     static constexpr int kHelpContext = 8268;
 
-    CPageUDProject(CUserData& data, const ListContext& context, RecordDialog<UDProject> dialog,
+    CPageUDProject(CUserData& data, const ListContext& context, RecordDialogFn<UDProject> dialog,
                    Profile& profile, Notifier& notifier, QWidget* parent = nullptr);
 
     QCheckBox* LinkBox() const { return link_; }

@@ -5,7 +5,7 @@
 namespace korvel {
 
 CPageUDTrunk::CPageUDTrunk(CUserData& data, const ListContext& context,
-                           RecordDialog<UDTrunk> dialog, Profile& profile, Notifier& notifier,
+                           RecordDialogFn<UDTrunk> dialog, Profile& profile, Notifier& notifier,
                            QWidget* parent)
     : ListPageOf<UDTrunk>(kDlgPageUDTrunk, kHelpContext, data, context, dialog, profile, notifier,
                           parent)

@@ -10,7 +10,7 @@ class CPageUDTrunk final : public ListPageOf<UDTrunk> {
 public:
     static constexpr int kHelpContext = 8262;
 
-    CPageUDTrunk(CUserData& data, const ListContext& context, RecordDialog<UDTrunk> dialog,
+    CPageUDTrunk(CUserData& data, const ListContext& context, RecordDialogFn<UDTrunk> dialog,
                  Profile& profile, Notifier& notifier, QWidget* parent = nullptr);
 };
 

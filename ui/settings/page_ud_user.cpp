@@ -4,7 +4,7 @@
 
 namespace korvel {
 
-CPageUDUser::CPageUDUser(CUserData& data, const ListContext& context, RecordDialog<UDUser> dialog,
+CPageUDUser::CPageUDUser(CUserData& data, const ListContext& context, RecordDialogFn<UDUser> dialog,
                          Profile& profile, Notifier& notifier, QWidget* parent)
     : ListPageOf<UDUser>(kDlgPageUDUser, kHelpContext, data, context, dialog, profile, notifier,
                          parent)

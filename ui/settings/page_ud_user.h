@@ -10,7 +10,7 @@ class CPageUDUser final : public ListPageOf<UDUser> {
 public:
     static constexpr int kHelpContext = 8263;
 
-    CPageUDUser(CUserData& data, const ListContext& context, RecordDialog<UDUser> dialog,
+    CPageUDUser(CUserData& data, const ListContext& context, RecordDialogFn<UDUser> dialog,
                 Profile& profile, Notifier& notifier, QWidget* parent = nullptr);
 };
 

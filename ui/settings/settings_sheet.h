@@ -24,10 +24,10 @@ class SettingsPage;
 
 // The edit dialogs the list pages open.
 struct RecordDialogs {
-    RecordDialog<UDUser> employee;
-    RecordDialog<UDTrunk> trunk;
-    RecordDialog<UDContact> contact;
-    RecordDialog<UDProject> project;
+    RecordDialogFn<UDUser> employee;
+    RecordDialogFn<UDTrunk> trunk;
+    RecordDialogFn<UDContact> contact;
+    RecordDialogFn<UDProject> project;
 };
 
 class CSheetUD final : public QDialog {
