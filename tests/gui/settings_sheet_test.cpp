@@ -10,12 +10,14 @@
 #include "ui/settings/page_ud_security.h"
 #include "ui/settings/page_ud_trunk.h"
 #include "ui/settings/page_ud_user.h"
+#include "ui/settings/record_dialog.h"
 #include "ui/settings/settings_sheet.h"
 #include "ui/widgets/control_id.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -110,6 +112,40 @@ TEST_F(SettingsCommandTest, OkSavesRebuildsAndRatesTheCallsAgain)
     EXPECT_EQ(1, profile_.GetInt(QStringLiteral("ListUser"), QStringLiteral("Order"), -7));
     EXPECT_EQ(222, profile_.GetInt(QStringLiteral("ListUser"), QStringLiteral("ColWidth1"), -7));
     EXPECT_EQ(-7, profile_.GetInt(QStringLiteral("ListTrunk"), QStringLiteral("Sort"), -7));
+}
+
+TEST_F(SettingsCommandTest, EnterInTheDirectoryOpensTheEmployeeDialogOverTheSheet)
+{
+    ModalScript script;
+    bool sheetOpenDuringEdit = false;
+    QString cell;
+    script
+        .Then(ModalScript::On<CSheetUD>([&](CSheetUD* sheet) {
+            auto* users = qobject_cast<CPageUDUser*>(sheet->PageWidget(CSheetUD::kPageDirectory));
+            sheet->ShowPage(CSheetUD::kPageDirectory);
+            users->View()->setFocus();
+            users->View()->selectRow(0);
+            QTest::keyClick(users->View(), Qt::Key_Return);
+            cell = users->List().CellText(0, 2);
+            EXPECT_TRUE(sheet->isVisible());
+            sheet->accept();
+        }))
+        .Then(ModalScript::On<RecordDialog>([&](RecordDialog* dialog) {
+            sheetOpenDuringEdit = true;
+            auto* name = FindControl<QLineEdit>(dialog, kCtlNameField);
+            ASSERT_NE(nullptr, name);
+            EXPECT_EQ(QStringLiteral("Ann"), name->text());
+            name->setText(QStringLiteral("Anna"));
+            dialog->accept();
+        }));
+    Frame().RunCommand(kCmdSettings);
+    EXPECT_EQ(0u, script.Pending());
+    EXPECT_TRUE(sheetOpenDuringEdit);
+    EXPECT_EQ(QStringLiteral("Anna"), cell);
+    const CUserData& data = frame_->Work().UserData();
+    const int anna = data.FindEmployeeByExtension(100);
+    ASSERT_GE(anna, 0);
+    EXPECT_EQ(QStringLiteral("Anna"), AnsiToQString(data.users[static_cast<size_t>(anna)].name));
 }
 
 TEST_F(SettingsCommandTest, AFailedSaveIsReportedAndTheEditsStayInForce)
