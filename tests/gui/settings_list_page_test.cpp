@@ -154,6 +154,12 @@ TEST_F(ListPageTest, EnterInsertAndDoubleClickOpenTheDialogAndTheSheetStaysOpen)
     EXPECT_EQ((QStringList{"Ann", "Bobby", "Cid"}), Column(page, 2));
     EXPECT_EQ((std::vector<int>{1}), page.SelectedRows());
 
+    // A focused button takes Enter itself.
+    QPushButton* edit = FindControl<QPushButton>(&page, kCtlEdit);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(2, FakeDialog<UDUser>::opened);
+
     QTest::keyClick(page.View(), Qt::Key_Escape);
     QTest::keyClick(page.QuickFindBox(), Qt::Key_Return);
     QTest::keyClick(page.QuickFindBox(), Qt::Key_Escape);
@@ -164,7 +170,7 @@ TEST_F(ListPageTest, EnterInsertAndDoubleClickOpenTheDialogAndTheSheetStaysOpen)
     // dropped silently.
     FakeDialog<UDUser>::answer = [](UDUser&) { return true; };
     QTest::keyClick(page.View(), Qt::Key_Insert);
-    EXPECT_EQ(2, FakeDialog<UDUser>::opened);
+    EXPECT_EQ(3, FakeDialog<UDUser>::opened);
     EXPECT_EQ(3, page.List().Count());
     EXPECT_TRUE(notifier_.messages.empty());
 
@@ -172,7 +178,7 @@ TEST_F(ListPageTest, EnterInsertAndDoubleClickOpenTheDialogAndTheSheetStaysOpen)
     const QRect cell = page.View()->visualRect(page.View()->model()->index(0, 2));
     QTest::mouseClick(page.View()->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(page.View()->viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(3, FakeDialog<UDUser>::opened);
+    EXPECT_EQ(4, FakeDialog<UDUser>::opened);
 }
 
 TEST_F(ListPageTest, SeveralRowsOpenTheDialogInMultipleModeAndEmptyFieldsKeepTheirValues)

@@ -59,12 +59,10 @@ CSheetUD::CSheetUD(const CUserData& data, const RecordDialogs& dialogs, int exte
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSheetUD::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // Enter on a list is Edit: no button of the sheet is the default one.
-    for (QAbstractButton* b : buttons->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b)) {
-            push->setAutoDefault(false);
-            push->setDefault(false);
-        }
+    // No button is the sheet's default: Enter reaches the sheet only from controls that do not
+    // take it, and goes no further. A focused button takes Enter itself and is pressed.
+    for (QPushButton* push : findChildren<QPushButton*>())
+        push->setAutoDefault(true);
 
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] {
