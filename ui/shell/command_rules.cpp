@@ -9,7 +9,9 @@ namespace {
 // Commands whose dialogs are still to come: their rules stand, but until a command does
 // something it stays disabled.
 constexpr int kNotYetBuilt[] = {
-    kCmdReports, kCmdQuickReport, kCmdEditQuickReport, kCmdSettings,
+    kCmdReports,
+    kCmdQuickReport,
+    kCmdEditQuickReport,
 };
 
 }  // namespace

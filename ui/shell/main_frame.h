@@ -131,6 +131,7 @@ private:
     void OnFind();
     void OnFindNext();
     void OnPreferences();
+    void OnSettings();
     void OnSelectLanguage(int number);
     void OnEditTranslation();
     void OnNewTranslation();

@@ -51,6 +51,7 @@ void CMainFrame::RunCommand(int id)
         case kCmdPreferences: OnPreferences(); break;
         case kCmdEditTranslation: OnEditTranslation(); break;
         case kCmdNewTranslation: OnNewTranslation(); break;
+        case kCmdSettings: OnSettings(); break;
         case kCmdFilterEditor: OnFilterEditor(); break;
         case kCmdUndoFilter: OnUndoFilter(); break;
         case kCmdClearFilter: OnClearFilter(); break;

@@ -5,6 +5,11 @@
 #include "core/resources/string_ids.h"
 #include "ui/calls_list/calls_list_view.h"
 #include "ui/prefs/pref_sheet.h"
+#include "ui/settings/contact_dialog.h"
+#include "ui/settings/employee_dialog.h"
+#include "ui/settings/project_dialog.h"
+#include "ui/settings/settings_sheet.h"
+#include "ui/settings/trunk_dialog.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/login_dialog.h"
 #include "ui/shell/main_frame.h"
@@ -16,6 +21,7 @@ namespace korvel {
 namespace {
 const QString kLastPage = QStringLiteral("LastPage");
 const QString kPrefsPage = QStringLiteral("Prefs");
+const QString kSettingsPage = QStringLiteral("Settings");
 }  // namespace
 
 // --- Login -----------------------------------------------------------------------------------
@@ -74,6 +80,29 @@ void CMainFrame::OnPreferences()
     // Saves them, then re-rates: dashes, USA format and incoming calls change how calls are
     // classified and written. The one list change that follows builds the new columns.
     ws_.SetPreferences(sheet.Prefs());
+}
+
+// --- Settings --------------------------------------------------------------------------------
+
+void CMainFrame::OnSettings()
+{
+    if (!CommandEnabled(kCmdSettings))
+        return;
+    const int firstPage = profile_.GetInt(kLastPage, kSettingsPage, 0);
+    const RecordDialogs dialogs{&EmployeeDialog, &TrunkDialog, &ContactDialog, &ProjectDialog};
+    CSheetUD sheet(ws_.UserData(), dialogs, ws_.Prefs().extensionForm, ws_.Prefs().trunkForm,
+                   profile_, ws_.Notify(), firstPage, ws_.HasLevel(0), this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    profile_.WriteInt(kLastPage, kSettingsPage, sheet.CurrentPage());
+
+    BusyScope busy(*this);
+    // Emptied before the copy: the rows rated on the old settings must not be painted over the
+    // new ones.
+    ws_.ClearCallsList();
+    ws_.MutableUserData().CopyFrom(sheet.WorkingCopy());
+    // Rebuilds, saves (a failure reported, the edits kept in memory) and re-rates.
+    ws_.SettingsChanged();
 }
 
 }  // namespace korvel

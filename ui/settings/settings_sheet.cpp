@@ -1,0 +1,129 @@
+#include "ui/settings/settings_sheet.h"
+
+#include "core/lang/dialog_text.h"
+#include "core/lang/text.h"
+#include "core/resources/dialog_ids.h"
+#include "core/resources/string_ids.h"
+#include "ui/lang/help_window.h"
+#include "ui/settings/page_ud_contact.h"
+#include "ui/settings/page_ud_project.h"
+#include "ui/settings/page_ud_security.h"
+#include "ui/settings/page_ud_trunk.h"
+#include "ui/settings/page_ud_user.h"
+
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace korvel {
+namespace {
+
+// The caption of each page is its dialog's; the pages still to come keep their places.
+constexpr int kPageDialog[CSheetUD::kPageCount] = {
+    kDlgPageUDCarrier, kDlgPageUDRate,    kDlgPageUDUser,     kDlgPageUDTrunk,    kDlgPageUDContact,
+    kDlgPageUDProject, kDlgPageUDHoliday, kDlgPageUDCurrency, kDlgPageUDSecurity,
+};
+
+}  // namespace
+
+CSheetUD::CSheetUD(const CUserData& data, const RecordDialogs& dialogs, int extensionForm,
+                   int trunkForm, Profile& profile, Notifier& notifier, int firstPage,
+                   bool security, QWidget* parent)
+    : QDialog(parent)
+    , context_(copy_, extensionForm, trunkForm)
+    , tabs_(new QTabWidget(this))
+{
+    copy_.CopyFrom(data);
+    setWindowTitle(LoadText(kStrSettingsCaption));
+
+    auto* user = new CPageUDUser(copy_, context_, dialogs.employee, profile, notifier, tabs_);
+    AddPage(kPageDirectory, user, user);
+    auto* trunk = new CPageUDTrunk(copy_, context_, dialogs.trunk, profile, notifier, tabs_);
+    AddPage(kPageTrunks, trunk, trunk);
+    auto* contact = new CPageUDContact(copy_, context_, dialogs.contact, profile, notifier, tabs_);
+    AddPage(kPageContacts, contact, contact);
+    auto* project = new CPageUDProject(copy_, context_, dialogs.project, profile, notifier, tabs_);
+    AddPage(kPageProjects, project, project);
+    if (security) {
+        auto* page = new CPageUDSecurity(copy_, tabs_);
+        AddPage(kPageSecurity, page, page);
+    }
+    if (firstPage < 0 || firstPage >= kPageCount || !ShowPage(firstPage))
+        tabs_->setCurrentIndex(0);
+    previousTab_ = tabs_->currentIndex();
+    connect(tabs_, &QTabWidget::currentChanged, this, &CSheetUD::TabChanged);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSheetUD::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // No button is the sheet's default: Enter reaches the sheet only from controls that do not
+    // take it, and goes no further. A focused button takes Enter itself and is pressed.
+    for (QPushButton* push : findChildren<QPushButton*>())
+        push->setAutoDefault(true);
+
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (SettingsPage* page = pages_[static_cast<size_t>(CurrentPage())])
+            ShowHelp(this, page->HelpContext());
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(buttons);
+    // Wide enough for the five Directory columns at their default widths.
+    resize(800, 540);
+}
+
+CSheetUD::~CSheetUD() = default;
+
+void CSheetUD::AddPage(int page, QWidget* widget, SettingsPage* settingsPage)
+{
+    tabPage_[tabs_->count()] = page;
+    tabs_->addTab(widget, DialogCaptionText(kPageDialog[page]));
+    widgets_[static_cast<size_t>(page)] = widget;
+    pages_[static_cast<size_t>(page)] = settingsPage;
+}
+
+int CSheetUD::CurrentPage() const
+{
+    const int tab = tabs_->currentIndex();
+    return tab < 0 ? kPageDirectory : tabPage_[tab];
+}
+
+bool CSheetUD::ShowPage(int page)
+{
+    if (page < 0 || page >= kPageCount || !widgets_[static_cast<size_t>(page)])
+        return false;
+    tabs_->setCurrentWidget(widgets_[static_cast<size_t>(page)]);
+    return true;
+}
+
+void CSheetUD::TabChanged(int tab)
+{
+    if (previousTab_ >= 0 && previousTab_ < tabs_->count())
+        pages_[static_cast<size_t>(tabPage_[previousTab_])]->LeavePage();
+    previousTab_ = tab;
+}
+
+void CSheetUD::accept()
+{
+    for (SettingsPage* page : pages_)
+        if (page)
+            page->StorePage();
+    QDialog::accept();
+}
+
+void CSheetUD::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
+    }
+}
+
+}  // namespace korvel
