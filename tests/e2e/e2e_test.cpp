@@ -4,11 +4,16 @@
 //
 // KORVEL_UPDATE_GOLDEN=1 writes the golden files that differ, prints each difference and fails,
 // so that a new golden is always looked at before it is committed.
+#include "core/calls/call_record.h"
 #include "core/platform/ansi.h"
+#include "core/platform/profile.h"
+#include "core/platform/progress.h"
 #include "core/settings/user_data.h"
+#include "core/workspace/workspace.h"
 #include "support/file_size_limit.h"
 #include "support/pdf_pages.h"
 #include "support/print_qstring.h"
+#include "support/recording_notifier.h"
 #include "support/run_program.h"
 
 #include <QDir>
@@ -704,14 +709,6 @@ Totals ListTotals(const std::function<bool(const QStringList&, const QStringList
     return t;
 }
 
-// A call counts in a report "with an X" when the list shows something in that column.
-auto WithColumn(const char* title)
-{
-    return [title](const QStringList& header, const QStringList& f) {
-        return !f.value(header.indexOf(QString::fromLatin1(title))).isEmpty();
-    };
-}
-
 TEST(GoldenTotals, TheSummaryTypeRowsAddUpToTheirSectionsAndTheGrandTotal)
 {
     const auto rows = TableRows(ReadFile(kGoldenDir + QStringLiteral("/summary.htm")));
@@ -748,30 +745,55 @@ TEST(GoldenTotals, TheSummaryTypeRowsAddUpToTheirSectionsAndTheGrandTotal)
     EXPECT_EQ(2, sectionsClosed);
 }
 
+// The calls a report of the demo period covers, totalled through core: every loaded call but
+// the outgoing ones that rating could not place.
+Totals CoreTotals()
+{
+    const QString& home = DemoHome();
+    Profile profile(home + QStringLiteral("/korvel.ini"));
+    test::RecordingNotifier notifier;
+    NullProgress progress;
+    Workspace ws(profile, home, notifier, progress);
+    ws.LoadState();
+    EXPECT_TRUE(ws.LoadSettings());
+    EXPECT_TRUE(ws.OpenCallFiles({home + QStringLiteral("/Calls/2024_01.kvl"),
+                                  home + QStringLiteral("/Calls/2024_02.kvl")}));
+    const CallStore& store = ws.Store();
+    Totals t;
+    for (uint32_t row = 0; row < store.visibleCount; ++row) {
+        const CallRecord& call = store.calls[store.visible[row]];
+        if (call.direction == kOutgoing && !call.isLocal && call.destination < 0)
+            continue;
+        ++t.calls;
+        t.seconds += call.duration;
+        t.cost += call.cost;
+    }
+    return t;
+}
+
+// Every call of the period is in each report's grand total, once: a report that groups by a
+// department, employee, project, account code or trunk group has a row for the calls without
+// one. The top-twenty list is the one report of a part by design.
 TEST(GoldenTotals, EveryReportsGrandTotalIsTheCallsListsTotal)
 {
-    const auto all = [](const QStringList&, const QStringList&) { return true; };
-    const struct {
-        const char* report;
-        std::function<bool(const QStringList&, const QStringList&)> keep;
-    } cases[] = {
-        {"summary.htm", all},
-        {"call_list.htm", all},
-        {"carriers.htm", all},
-        {"hours.htm", all},
-        {"departments.htm", WithColumn("Department")},
-        {"employees.htm", WithColumn("Employee")},
-        {"projects.htm", WithColumn("Project")},
-        {"account_codes.htm", WithColumn("Acc code")},
-        {"trunks.htm", WithColumn("Trunk group")},
-    };
-    for (const auto& c : cases) {
-        const Totals report = GrandTotal(QString::fromLatin1(c.report));
-        const Totals list = ListTotals(c.keep);
-        EXPECT_EQ(list.calls, report.calls) << c.report;
-        EXPECT_EQ(list.seconds, report.seconds) << c.report;
-        EXPECT_NEAR(list.cost, report.cost, 0.005) << c.report;
+    const Totals expected = CoreTotals();
+    ASSERT_GT(expected.calls, 400);
+    const Totals list = ListTotals([](const QStringList&, const QStringList&) { return true; });
+    EXPECT_EQ(expected.calls, list.calls);
+    EXPECT_EQ(expected.seconds, list.seconds);
+    EXPECT_NEAR(expected.cost, list.cost, 0.005);
+    int reports = 0;
+    for (const QString& name : TemplateNames()) {
+        if (OutputExtension(name) != QStringLiteral("htm") ||
+            name == QStringLiteral("most_expensive"))
+            continue;
+        const Totals report = GrandTotal(name + QStringLiteral(".htm"));
+        EXPECT_EQ(expected.calls, report.calls) << name.toStdString();
+        EXPECT_EQ(expected.seconds, report.seconds) << name.toStdString();
+        EXPECT_NEAR(expected.cost, report.cost, 0.005) << name.toStdString();
+        ++reports;
     }
+    EXPECT_GE(reports, 9);
 }
 
 }  // namespace
