@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 using namespace korvel;
@@ -147,6 +148,17 @@ bool WritePdf(const QString& htmlPath, const Profile& profile, QString& pdfPath)
     return true;
 }
 
+// The platform's notes (a runtime folder cron does not set, fonts) go to the debug log: cron
+// mails whatever reaches standard error, which holds only korvel-task's own messages.
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "korvel-task: %s\n", text.toLocal8Bit().constData());
+        std::abort();
+    }
+    DebugLog("Qt: %s", text.toUtf8().constData());
+}
+
 // A PDF needs fonts, which only a GUI application has: on the offscreen platform unless
 // another one is asked for, so that no display is needed.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool pdf)
@@ -155,6 +167,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool p
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(LogQtMessage);
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -402,8 +402,8 @@ RunResult RunPdfTask(const QString& home, const QString& report, const QString& 
     QStringList args = TaskArguments(report, out);
     args.prepend(QStringLiteral("--pdf"));
     QProcessEnvironment env = ChildEnvironment(home);
-    // Cron has no display: the PDF is made without one.
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    // Cron has no display and no runtime folder: the PDF is made without them.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         env.remove(QString::fromLatin1(name));
     return RunProgram(QStringLiteral(KORVEL_TASK_EXE), args, env);
 }
@@ -415,6 +415,7 @@ std::vector<test::PdfPage> WrittenPdf(const RunResult& run, const QString& home,
     EXPECT_EQ(0, run.exitCode) << run.err.toStdString();
     EXPECT_EQ(reports + name + QStringLiteral(".htm\n") + reports + name + QStringLiteral(".pdf\n"),
               run.out);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     EXPECT_TRUE(ReadFile(reports + name + QStringLiteral(".pdf")).startsWith("%PDF-"));
     return test::ReadPdfPages(reports + name + QStringLiteral(".pdf"));
 }
