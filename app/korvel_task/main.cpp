@@ -2,6 +2,7 @@
 //
 //   korvel-task from="previous" to="previous" report="summary" out="monthly"
 //   korvel-task @monthly.task
+//   korvel-task --pdf @monthly.task   also writes the report as PDF beside it
 //   korvel-task --help         the keywords, where a task file is read and the exit codes
 //
 // Works on the home folder ($KORVEL_HOME or the default). Prints the written report's path and
@@ -21,12 +22,18 @@
 #include "core/settings/starter_settings.h"
 #include "core/settings/user_data.h"
 #include "core/workspace/workspace.h"
+#include "ui/print/page_settings.h"
+#include "ui/print/report_printing.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 using namespace korvel;
 
@@ -42,8 +49,13 @@ enum ExitCode {
 const char kHelp[] =
     "usage: korvel-task keyword=\"value\" ...\n"
     "       korvel-task @taskfile\n"
+    "       korvel-task --pdf <task>\n"
     "       korvel-task --help | --version\n"
     "Makes one report from a task, without a display, and prints the report's path.\n"
+    "\n"
+    "--pdf        (before the task) also writes the HTML report as PDF beside it, with \".pdf\"\n"
+    "             for the template's type and the printer settings stored in [PageSettings]\n"
+    "             (margins, orientation, paper, page numbers); its path is a second line.\n"
     "\n"
     "  from, to   period: current, previous, today, yesterday, YYYYMMDD or YYYYMMDDhhmm\n"
     "  report     template name (Reports/<name>.xml)\n"
@@ -63,7 +75,8 @@ const char kHelp[] =
     "  1  the settings database is missing or damaged, or the password is wrong\n"
     "  2  the task is wrong: no task, an unknown option, a missing or invalid keyword,\n"
     "     an unreadable task file or call file\n"
-    "  3  the report could not be made (template missing, output not writable)\n"
+    "  3  the report could not be made (template missing, output not writable), or the\n"
+    "     PDF could not be written (a report that is no HTML, a PDF path not writable)\n"
     "Every message goes to standard error.\n";
 
 class StderrNotifier final : public Notifier {
@@ -106,11 +119,66 @@ bool LogIn(Workspace& ws)
     return true;
 }
 
+const char kPdfOption[] = "--pdf";
+
+bool IsHtmlReport(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(QLatin1StringView("htm"), Qt::CaseInsensitive) == 0 ||
+           suffix.compare(QLatin1StringView("html"), Qt::CaseInsensitive) == 0;
+}
+
+// The report beside its HTML file, with the stored page setup and page numbers.
+bool WritePdf(const QString& htmlPath, const Profile& profile, QString& pdfPath)
+{
+    const QFileInfo html(htmlPath);
+    pdfPath = html.dir().filePath(html.completeBaseName() + QStringLiteral(".pdf"));
+    if (!IsHtmlReport(htmlPath)) {
+        std::fprintf(stderr, "korvel-task: %s is no HTML report; no PDF was written\n",
+                     QDir::toNativeSeparators(htmlPath).toLocal8Bit().constData());
+        return false;
+    }
+    PageSettings settings = LoadPageSettings(profile);
+    ComputeHeaderFooter(settings);
+    QString error;
+    if (!WriteReportPdf(htmlPath, pdfPath, settings, &error)) {
+        std::fprintf(stderr, "korvel-task: %s\n", error.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+// The platform's notes (a runtime folder cron does not set, fonts) go to the debug log: cron
+// mails whatever reaches standard error, which holds only korvel-task's own messages.
+void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "korvel-task: %s\n", text.toLocal8Bit().constData());
+        std::abort();
+    }
+    DebugLog("Qt: %s", text.toUtf8().constData());
+}
+
+// A PDF needs fonts, which only a GUI application has: on the offscreen platform unless
+// another one is asked for, so that no display is needed.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool pdf)
+{
+    if (!pdf)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(LogQtMessage);
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const QStringList arguments = ArgumentsOf(argc, argv);
+    QStringList arguments = ArgumentsOf(argc, argv);
+    const bool pdf = !arguments.isEmpty() && arguments.first() == QLatin1StringView(kPdfOption);
+    if (pdf)
+        arguments.removeFirst();
     const ProgramOptions options = ReadProgramOptions(arguments);
     if (options.answer != ProgramOptions::kRun)
         return AnswerProgramOptions("korvel-task", options, kHelp);
@@ -119,7 +187,7 @@ int main(int argc, char** argv)
         std::fputs(kHelp, stderr);
         return kExitTask;
     }
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, pdf);
 
     const QString home = HomeFolder();
     // A failed write shows as the missing database when the settings are loaded.
@@ -142,7 +210,12 @@ int main(int argc, char** argv)
     const TaskResult result = ProcessTask(ws, CommandLineText(arguments));
     DebugLog("Closing");
     if (result.Written()) {
+        QString pdfPath;
+        if (pdf && !WritePdf(result.report.path, profile, pdfPath))
+            return kExitNoReport;
         std::printf("%s\n", QDir::toNativeSeparators(result.report.path).toLocal8Bit().constData());
+        if (pdf)
+            std::printf("%s\n", QDir::toNativeSeparators(pdfPath).toLocal8Bit().constData());
         return kExitWritten;
     }
     if (!notifier.Printed())

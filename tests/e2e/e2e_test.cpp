@@ -4,11 +4,17 @@
 //
 // KORVEL_UPDATE_GOLDEN=1 writes the golden files that differ, prints each difference and fails,
 // so that a new golden is always looked at before it is committed.
+#include "core/calls/call_record.h"
 #include "core/platform/ansi.h"
+#include "core/platform/profile.h"
+#include "core/platform/progress.h"
 #include "core/settings/user_data.h"
+#include "core/workspace/workspace.h"
 #include "support/child_environment.h"
 #include "support/file_size_limit.h"
+#include "support/pdf_pages.h"
 #include "support/print_qstring.h"
+#include "support/recording_notifier.h"
 #include "support/run_program.h"
 
 #include <QDir>
@@ -372,6 +378,139 @@ TEST(KorvelTask, AReportThatCannotBeWrittenWholeKeepsTheOldFileAndExits3)
               reports.entryList({QStringLiteral("cut*")}, QDir::Files));
 }
 
+// --- PDF beside the report ------------------------------------------------------------------
+
+// korvel-task --pdf with the page setup of the profile: the written HTML and PDF paths.
+RunResult RunPdfTask(const QString& home, const QString& report, const QString& out,
+                     const QByteArray& pageSettings)
+{
+    const QString ini = home + QStringLiteral("/korvel.ini");
+    EXPECT_TRUE(WriteFile(ini, QByteArray(kProfile) + "[PageSettings]\n" + pageSettings));
+    QStringList args = TaskArguments(report, out);
+    args.prepend(QStringLiteral("--pdf"));
+    QProcessEnvironment env = ChildEnvironment(home);
+    // Cron has no display and no runtime folder: the PDF is made without them.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    return RunProgram(QStringLiteral(KORVEL_TASK_EXE), args, env);
+}
+
+std::vector<test::PdfPage> WrittenPdf(const RunResult& run, const QString& home,
+                                      const QString& name)
+{
+    const QString reports = home + QStringLiteral("/Reports/");
+    EXPECT_EQ(0, run.exitCode) << run.err.toStdString();
+    EXPECT_EQ(reports + name + QStringLiteral(".htm\n") + reports + name + QStringLiteral(".pdf\n"),
+              run.out);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(ReadFile(reports + name + QStringLiteral(".pdf")).startsWith("%PDF-"));
+    return test::ReadPdfPages(reports + name + QStringLiteral(".pdf"));
+}
+
+// The page number as the only word of the footer's right part on each page.
+void ExpectRightFooterNumbers(const std::vector<test::PdfPage>& pages, const char* what)
+{
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const test::PdfPage& page = pages[i];
+        const test::PdfWord* last = nullptr;
+        for (const test::PdfWord& w : page.words)
+            if (!last || w.yMax > last->yMax || (w.yMax == last->yMax && w.xMax > last->xMax))
+                last = &w;
+        ASSERT_NE(nullptr, last) << what << " page " << i + 1;
+        EXPECT_EQ(QString::number(i + 1), last->text) << what << " page " << i + 1;
+        EXPECT_NEAR(page.width - 36, last->xMax, 3) << what << " page " << i + 1;
+        EXPECT_GT(last->yMin, page.height - 72) << what << " page " << i + 1;
+    }
+}
+
+TEST(KorvelTaskPdf, PagesCarryTheirNumbersOnPortraitA4AndLandscapeLetter)
+{
+    const QString& home = DemoHome();
+    const QByteArray numbers = "PageNo=1\nPagePos=1\nPageAlign=2\n";
+    const auto a4 = WrittenPdf(
+        RunPdfTask(home, QStringLiteral("call_list"), QStringLiteral("a4"),
+                   numbers + "orientation=1\npaper_size=9\nheader=replaced by the numbers\n"),
+        home, QStringLiteral("a4"));
+    const auto letter =
+        WrittenPdf(RunPdfTask(home, QStringLiteral("call_list"), QStringLiteral("letter"),
+                              numbers + "orientation=2\npaper_size=1\n"),
+                   home, QStringLiteral("letter"));
+    ASSERT_GE(a4.size(), 5u);
+    ASSERT_GE(letter.size(), 5u);
+    for (const test::PdfPage& page : a4) {
+        EXPECT_NEAR(595, page.width, 1);
+        EXPECT_NEAR(842, page.height, 1);
+        EXPECT_FALSE(page.Text().contains(QStringLiteral("replaced")));
+    }
+    for (const test::PdfPage& page : letter) {
+        EXPECT_NEAR(792, page.width, 1);
+        EXPECT_NEAR(612, page.height, 1);
+    }
+    ExpectRightFooterNumbers(a4, "A4");
+    ExpectRightFooterNumbers(letter, "Letter");
+    // Every call of the list is printed once.
+    const auto rows = [](const std::vector<test::PdfPage>& pages) {
+        int n = 0;
+        for (const test::PdfPage& page : pages)
+            n += page.Text().count(QStringLiteral(":00 "));
+        return n;
+    };
+    EXPECT_EQ(rows(a4), rows(letter));
+}
+
+TEST(KorvelTaskPdf, EveryDepartmentStartsOnANewPage)
+{
+    const QString& home = DemoHome();
+    const auto pages =
+        WrittenPdf(RunPdfTask(home, QStringLiteral("departments"), QStringLiteral("dept"), ""),
+                   home, QStringLiteral("dept"));
+    const QByteArray html = ReadFile(home + QStringLiteral("/Reports/dept.htm"));
+    static const QRegularExpression heading(QStringLiteral("<h2 class=\"pb1(\\d)\">([^<]*)</h2>"));
+    int headings = 0;
+    for (auto m = heading.globalMatch(QString::fromUtf8(html)); m.hasNext();) {
+        const QRegularExpressionMatch h = m.next();
+        const QStringList words = h.captured(2).split(u' ', Qt::SkipEmptyParts);
+        // After a break the heading is the first text of its page.
+        if (h.captured(1) != QStringLiteral("0")) {
+            bool first = false;
+            for (const test::PdfPage& page : pages)
+                first = first || (!page.words.empty() && page.words[0].text == words.value(0));
+            EXPECT_TRUE(first) << h.captured(2).toStdString();
+        }
+        ++headings;
+    }
+    ASSERT_GE(headings, 3);
+    EXPECT_GE(pages.size(), static_cast<std::size_t>(headings));
+    EXPECT_TRUE(pages[0].Text().contains(QStringLiteral("Calls by department")));
+}
+
+TEST(KorvelTaskPdf, APdfThatCannotBeWrittenSaysWhyAndExits3)
+{
+    const QString& home = DemoHome();
+    const QString blocked = home + QStringLiteral("/Reports/blocked.pdf");
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    RunResult run = RunPdfTask(home, QStringLiteral("summary"), QStringLiteral("blocked"), "");
+    EXPECT_EQ(3, run.exitCode);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("korvel-task: Error saving file!")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(blocked)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+
+    run = RunPdfTask(home, QStringLiteral("call_export_csv"), QStringLiteral("list"), "");
+    EXPECT_EQ(3, run.exitCode);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("list.csv is no HTML report")))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Reports/list.pdf")));
+
+    // The option stands before the task only.
+    QStringList args = TaskArguments(QStringLiteral("summary"), QStringLiteral("late"));
+    args << QStringLiteral("--pdf");
+    run = RunTask(home, args);
+    EXPECT_EQ(2, run.exitCode);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvel-task: unknown option --pdf")))
+        << run.err.toStdString();
+}
+
 // --- Options, answered before a display, a home folder or an instance is looked for ---------
 
 TEST(BothPrograms, AnswerTheirOptionsWithoutADisplayAndWithoutTouchingAnything)
@@ -416,6 +555,7 @@ TEST(BothPrograms, AnswerTheirOptionsWithoutADisplayAndWithoutTouchingAnything)
         {task, {QStringLiteral("--help")}, 0, "Exit status:\n  0  the report was written", ""},
         {task, {QStringLiteral("--help")}, 0, "@taskfile    reads the task from a file", ""},
         {task, {QStringLiteral("--help")}, 0, "  3  the report could not be made", ""},
+        {task, {QStringLiteral("--help")}, 0, "\n--pdf        (before the task) also writes", ""},
         {task, {QStringLiteral("--version")}, 0, "korvel-task 2.1\n", ""},
         {task,
          {QStringLiteral("from=current"), QStringLiteral("--verbose")},
@@ -557,14 +697,6 @@ Totals ListTotals(const std::function<bool(const QStringList&, const QStringList
     return t;
 }
 
-// A call counts in a report "with an X" when the list shows something in that column.
-auto WithColumn(const char* title)
-{
-    return [title](const QStringList& header, const QStringList& f) {
-        return !f.value(header.indexOf(QString::fromLatin1(title))).isEmpty();
-    };
-}
-
 TEST(GoldenTotals, TheSummaryTypeRowsAddUpToTheirSectionsAndTheGrandTotal)
 {
     const auto rows = TableRows(ReadFile(kGoldenDir + QStringLiteral("/summary.htm")));
@@ -601,30 +733,55 @@ TEST(GoldenTotals, TheSummaryTypeRowsAddUpToTheirSectionsAndTheGrandTotal)
     EXPECT_EQ(2, sectionsClosed);
 }
 
+// The calls a report of the demo period covers, totalled through core: every loaded call but
+// the outgoing ones that rating could not place.
+Totals CoreTotals()
+{
+    const QString& home = DemoHome();
+    Profile profile(home + QStringLiteral("/korvel.ini"));
+    test::RecordingNotifier notifier;
+    NullProgress progress;
+    Workspace ws(profile, home, notifier, progress);
+    ws.LoadState();
+    EXPECT_TRUE(ws.LoadSettings());
+    EXPECT_TRUE(ws.OpenCallFiles({home + QStringLiteral("/Calls/2024_01.kvl"),
+                                  home + QStringLiteral("/Calls/2024_02.kvl")}));
+    const CallStore& store = ws.Store();
+    Totals t;
+    for (uint32_t row = 0; row < store.visibleCount; ++row) {
+        const CallRecord& call = store.calls[store.visible[row]];
+        if (call.direction == kOutgoing && !call.isLocal && call.destination < 0)
+            continue;
+        ++t.calls;
+        t.seconds += call.duration;
+        t.cost += call.cost;
+    }
+    return t;
+}
+
+// Every call of the period is in each report's grand total, once: a report that groups by a
+// department, employee, project, account code or trunk group has a row for the calls without
+// one. The top-twenty list is the one report of a part by design.
 TEST(GoldenTotals, EveryReportsGrandTotalIsTheCallsListsTotal)
 {
-    const auto all = [](const QStringList&, const QStringList&) { return true; };
-    const struct {
-        const char* report;
-        std::function<bool(const QStringList&, const QStringList&)> keep;
-    } cases[] = {
-        {"summary.htm", all},
-        {"call_list.htm", all},
-        {"carriers.htm", all},
-        {"hours.htm", all},
-        {"departments.htm", WithColumn("Department")},
-        {"employees.htm", WithColumn("Employee")},
-        {"projects.htm", WithColumn("Project")},
-        {"account_codes.htm", WithColumn("Acc code")},
-        {"trunks.htm", WithColumn("Trunk group")},
-    };
-    for (const auto& c : cases) {
-        const Totals report = GrandTotal(QString::fromLatin1(c.report));
-        const Totals list = ListTotals(c.keep);
-        EXPECT_EQ(list.calls, report.calls) << c.report;
-        EXPECT_EQ(list.seconds, report.seconds) << c.report;
-        EXPECT_NEAR(list.cost, report.cost, 0.005) << c.report;
+    const Totals expected = CoreTotals();
+    ASSERT_GT(expected.calls, 400);
+    const Totals list = ListTotals([](const QStringList&, const QStringList&) { return true; });
+    EXPECT_EQ(expected.calls, list.calls);
+    EXPECT_EQ(expected.seconds, list.seconds);
+    EXPECT_NEAR(expected.cost, list.cost, 0.005);
+    int reports = 0;
+    for (const QString& name : TemplateNames()) {
+        if (OutputExtension(name) != QStringLiteral("htm") ||
+            name == QStringLiteral("most_expensive"))
+            continue;
+        const Totals report = GrandTotal(name + QStringLiteral(".htm"));
+        EXPECT_EQ(expected.calls, report.calls) << name.toStdString();
+        EXPECT_EQ(expected.seconds, report.seconds) << name.toStdString();
+        EXPECT_NEAR(expected.cost, report.cost, 0.005) << name.toStdString();
+        ++reports;
     }
+    EXPECT_GE(reports, 9);
 }
 
 }  // namespace
