@@ -64,7 +64,7 @@ QString Amount(double value) { return QString::number(value, 'f', QLocale::Float
 
 QString Flag(bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString Clock(int hour, int minute)
+QString ClockText(int hour, int minute)
 {
     return QStringLiteral("%1:%2")
         .arg(hour, 2, 10, QLatin1Char('0'))
@@ -94,13 +94,27 @@ QString BlockText(const UDRateBlock& block, int field)
     case kPeriodFieldActive: return Flag((p.flags & kPeriodActive) != 0);
     case kPeriodFieldRate: return Amount(p.rate);
     case kPeriodFieldUnit: return QString::number(p.unit);
-    case kPeriodFieldFrom: return Clock(p.fromHour, p.fromMinute);
-    case kPeriodFieldTo: return Clock(p.toHour, p.toMinute);
+    case kPeriodFieldFrom: return ClockText(p.fromHour, p.fromMinute);
+    case kPeriodFieldTo: return ClockText(p.toHour, p.toMinute);
     default:
         if ((p.flags & kPeriodSomeDays) == 0)
             return QString();
         return LoadText((p.flags & kPeriodHolidays) != 0 ? kStrApplyHolidays : kStrApplyWeekdays);
     }
+}
+
+struct Clock {
+    uint8_t hour;
+    uint8_t minute;
+};
+
+// The time of the text, or the stored one when the text holds none.
+Clock ParsedClock(const QString& text, Clock stored)
+{
+    int hour = stored.hour;
+    int minute = stored.minute;
+    ParseImportTime(text, hour, minute);
+    return {static_cast<uint8_t>(hour), static_cast<uint8_t>(minute)};
 }
 
 void ParseBlockField(UDRateBlock& block, int field, const QString& text, const MoneyFormats& money)
@@ -121,28 +135,24 @@ void ParseBlockField(UDRateBlock& block, int field, const QString& text, const M
     }
     const int index = field - kFieldFirstPeriod;
     UDRatePeriod& p = block.period[index / kPeriodFieldCount];
-    int hour = 0;
-    int minute = 0;
     switch (index % kPeriodFieldCount) {
     case kPeriodFieldActive:
         p.flags = WithBits(p.flags, kPeriodActive, ParseImportFlag(text) ? ~0 : 0);
         break;
     case kPeriodFieldRate: p.rate = ParseMoney(money, text); break;
     case kPeriodFieldUnit: p.unit = static_cast<int32_t>(LeadingCount(text)); break;
-    case kPeriodFieldFrom:
-        hour = p.fromHour;
-        minute = p.fromMinute;
-        ParseImportTime(text, hour, minute);
-        p.fromHour = static_cast<uint8_t>(hour);
-        p.fromMinute = static_cast<uint8_t>(minute);
+    case kPeriodFieldFrom: {
+        const Clock from = ParsedClock(text, {p.fromHour, p.fromMinute});
+        p.fromHour = from.hour;
+        p.fromMinute = from.minute;
         break;
-    case kPeriodFieldTo:
-        hour = p.toHour;
-        minute = p.toMinute;
-        ParseImportTime(text, hour, minute);
-        p.toHour = static_cast<uint8_t>(hour);
-        p.toMinute = static_cast<uint8_t>(minute);
+    }
+    case kPeriodFieldTo: {
+        const Clock to = ParsedClock(text, {p.toHour, p.toMinute});
+        p.toHour = to.hour;
+        p.toMinute = to.minute;
         break;
+    }
     default: {
         int32_t days = 0;
         if (text.compare(LoadText(kStrApplyHolidays), Qt::CaseInsensitive) == 0)

@@ -52,6 +52,18 @@ QString CallTypeName(int callType, const Preferences* prefs)
     return LoadText(kStrUserDefinedType) + QStringLiteral(" %1").arg(user + 1);
 }
 
+void TidyPrefix(UDPrefix& record, int carrier)
+{
+    // A type left mixed by a multiple edit may be user-defined on some of the prefixes.
+    const bool userType = record.callType >= kFirstUserType || record.callType == kMixedNumber;
+    if (!userType)
+        record.flags = 0;
+    if (record.callType == 0 || (userType && (record.flags & kPrefixTreatAsLocal) != 0))
+        record.intlCode[0] = '\0';
+    if (record.changeCarrierTo == carrier + 1)
+        record.changeCarrierTo = 0;
+}
+
 void CopyPrefixes(CUserData& data, int from, int to)
 {
     if (from < 0 || from >= kCarrierCount || to < 0 || to >= kCarrierCount || from == to)

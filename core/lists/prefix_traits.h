@@ -39,6 +39,11 @@ inline constexpr int kCallTypeCount = 7;  // local, long distance, international
 // The name of call type 0..6; user-defined types take their names from the preferences.
 QString CallTypeName(int callType, const Preferences* prefs);
 
+// The prefix dialog's rules on OK, for a prefix of carrier 0..5: no international code for a
+// local call or a user-defined type treated as local, the two flags only on user-defined
+// types, and no change to the carrier itself.
+void TidyPrefix(UDPrefix& record, int carrier);
+
 // Replaces the prefixes of carrier to with a copy of those of carrier from. A prefix that
 // changed calls over to carrier to keeps no carrier change there: it would name itself.
 void CopyPrefixes(CUserData& data, int from, int to);

@@ -62,6 +62,19 @@ QString RatePeriodText(const UDRateBlock& block, int period, const MoneyFormats&
     return text;
 }
 
+QString LocalRateCellText(const UDCarrier& carrier, int row, int column,
+                          const MoneyFormats& formats)
+{
+    if (row < 0 || row >= kLocalRateRowCount)
+        return QString();
+    if (column == 0)
+        return LoadText(row == 0 ? kStrDirectionOutgoing : kStrDirectionIncoming);
+    const UDRateBlock& block = row == 0 ? carrier.localRate : carrier.incomingRate;
+    if (column == 1)
+        return RateGeneralText(block, formats);
+    return RatePeriodText(block, column - 2, formats);
+}
+
 void ResetRatePeriod(UDRatePeriod& period)
 {
     period = UDRatePeriod{};

@@ -14,6 +14,15 @@ QString RateGeneralText(const UDRateBlock& block, const MoneyFormats& formats);
 // Period 0..3 as "amount / unit, days, from - to"; empty when the period is not active.
 QString RatePeriodText(const UDRateBlock& block, int period, const MoneyFormats& formats);
 
+// The local list: two fixed rows of the carrier's blocks, outgoing and incoming, with column
+// widths only. Columns: direction, general summary, the four period summaries.
+inline constexpr const char* kLocalRateSection = "ListRateLocal";
+inline constexpr int kLocalRateColumnCount = 6;
+inline constexpr int kLocalRateRowCount = 2;
+inline constexpr int kLocalRateWidths[kLocalRateColumnCount] = {96, 128, 128, 128, 128, 128};
+QString LocalRateCellText(const UDCarrier& carrier, int row, int column,
+                          const MoneyFormats& formats);
+
 // An unused period: zero, charged per minute.
 void ResetRatePeriod(UDRatePeriod& period);
 // A block with four unused periods.

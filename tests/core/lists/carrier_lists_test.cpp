@@ -83,6 +83,32 @@ TEST_F(CarrierListsTest, PrefixCellsAndImport)
     EXPECT_TRUE(data_.prefixes[1].empty());
 }
 
+TEST_F(CarrierListsTest, TidyPrefixKeepsOnlyWhatTheCallTypeAllows)
+{
+    const struct {
+        int32_t callType;
+        int32_t flags;
+        int32_t changeTo;
+        const char* intlCode;
+        int32_t wantFlags;
+        int32_t wantChangeTo;
+    } cases[] = {
+        {0, 0, 0, "", 0, 0},                                  // local: no code
+        {1, kPrefixFree, 2, "49", 0, 0},                      // flags only on user types
+        {2, 0, 3, "49", 0, 3},                                // another carrier stays
+        {4, kPrefixTreatAsLocal | kPrefixFree, 0, "", 3, 0},  // treated as local
+        {4, kPrefixFree, 0, "49", kPrefixFree, 0},            // free, not local
+        {kMixedNumber, kPrefixTreatAsLocal, 0, "", kPrefixTreatAsLocal, 0},
+    };
+    for (const auto& c : cases) {
+        UDPrefix p = test::MakePrefix("0", c.callType, "49", c.changeTo, c.flags);
+        TidyPrefix(p, 1);
+        EXPECT_STREQ(c.intlCode, p.intlCode) << c.callType;
+        EXPECT_EQ(c.wantFlags, p.flags) << c.callType;
+        EXPECT_EQ(c.wantChangeTo, p.changeCarrierTo) << c.callType;
+    }
+}
+
 TEST_F(CarrierListsTest, CopyPrefixesReplacesTheTargetSet)
 {
     builder_.Prefix(0, "00", 2, "00", 2).Prefix(0, "01", 1, "", 3).Prefix(1, "9", 0);
@@ -164,6 +190,12 @@ TEST_F(CarrierListsTest, RateSummaries)
             << RatePeriodText(block, 2, data_.Money()).toStdString();
     }
     EXPECT_EQ(0x803C, block.period[2].flags);
+
+    data_.carriers[0].incomingRate = block;
+    EXPECT_EQ("Incoming", LocalRateCellText(data_.carriers[0], 1, 0, data_.Money()));
+    EXPECT_EQ(RatePeriodText(block, 2, data_.Money()),
+              LocalRateCellText(data_.carriers[0], 1, 4, data_.Money()));
+    EXPECT_EQ("", LocalRateCellText(data_.carriers[0], 0, 1, data_.Money()));
 }
 
 TEST_F(CarrierListsTest, TollExportReadsBackIntoAnEmptyDatabase)
