@@ -23,6 +23,7 @@ enum DateField {
     kFieldLast  // holidays: yearly; exchange rates: the rate
 };
 
+constexpr uint16_t kNoYear = 0xFFFF;
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2099;
 // February of a holiday that comes every year has 29 days.
@@ -73,7 +74,8 @@ void ParseDateField(PackedDate& date, int field, const QString& text)
 
 std::vector<UDHoliday>& ListTraits<UDHoliday>::Records(CUserData& data) { return data.holidays; }
 
-UDHoliday ListTraits<UDHoliday>::Blank() { return UDHoliday{}; }
+// No year until a column gives one: a line without the year column is rejected unless yearly.
+UDHoliday ListTraits<UDHoliday>::Blank() { return UDHoliday{kNoYear, 0, 0}; }
 
 QString ListTraits<UDHoliday>::CellText(const UDHoliday& record, int, const ListContext&, bool,
                                         bool)
@@ -127,6 +129,9 @@ void ListTraits<UDHoliday>::ParseField(UDHoliday& record, int field, const QStri
             record.year = 0;
         return;
     }
+    // The yearly flag wins over a year that comes after it in the line.
+    if (field == kFieldYear && record.year == 0)
+        return;
     ParseDateField(record, field, text);
 }
 

@@ -293,6 +293,18 @@ TEST_F(CarrierListsTest, HolidaysImportSortAndAdd)
     list.Sort(0, true);
     EXPECT_EQ((UDHoliday{2026, 12, 25}), data_.holidays[0]);
     EXPECT_EQ(QByteArray("12;25;2026;0\n12;25;0;1\n2;29;0;1\n"), Export(list, Options(4)));
+
+    // Yearly before Year in the line; without the year column only yearly lines are taken.
+    data_.holidays.clear();
+    const TextTableOptions yearlyFirst =
+        Options(4, [](TextTableOptions& o) { std::swap(o.positions[2], o.positions[3]); });
+    EXPECT_EQ((ImportCounts{2, 2, 0}), Import(list, "7;4;1;2026\n7;5;0;2026\n", yearlyFirst));
+    EXPECT_EQ((UDHoliday{0, 7, 4}), data_.holidays[0]);
+    EXPECT_EQ((UDHoliday{2026, 7, 5}), data_.holidays[1]);
+    const TextTableOptions noYear =
+        Options(4, [](TextTableOptions& o) { o.positions[2].active = false; });
+    EXPECT_EQ((ImportCounts{1, 1, 0}), Import(list, "8;1;1\n8;2;0\n", noYear));
+    EXPECT_EQ((UDHoliday{0, 8, 1}), data_.holidays.back());
 }
 
 TEST_F(CarrierListsTest, ExchangeRatesStayInDateOrderOneADay)
