@@ -5,6 +5,9 @@
 #include "core/lang/text.h"
 #include "core/lang/translations.h"
 #include "core/lists/contact_traits.h"
+#include "core/lists/date_list_traits.h"
+#include "core/lists/destination_traits.h"
+#include "core/lists/prefix_traits.h"
 #include "core/lists/project_traits.h"
 #include "core/lists/record_list.h"
 #include "core/lists/trunk_traits.h"
@@ -57,8 +60,20 @@ private:
     QTextStream& err_;
 };
 
+// "prefixes" and "rates" are one carrier's: "prefixes:3" is carrier 3, no number carrier 1.
+// -1 when the name gives no carrier 1..6.
+int CarrierOfListName(const QString& name)
+{
+    const qsizetype colon = name.indexOf(u':');
+    if (colon < 0)
+        return 0;
+    bool ok = false;
+    const int number = name.mid(colon + 1).toInt(&ok);
+    return ok && number >= 1 && number <= kCarrierCount ? number - 1 : -1;
+}
+
 std::unique_ptr<RecordListAccess> MakeList(const QString& name, CUserData& data,
-                                           const ListContext& context)
+                                           ListContext& context)
 {
     if (name == QLatin1String("directory"))
         return std::make_unique<RecordListOf<UDUser>>(data, context);
@@ -68,6 +83,19 @@ std::unique_ptr<RecordListAccess> MakeList(const QString& name, CUserData& data,
         return std::make_unique<RecordListOf<UDContact>>(data, context);
     if (name == QLatin1String("projects"))
         return std::make_unique<RecordListOf<UDProject>>(data, context);
+    if (name == QLatin1String("holidays"))
+        return std::make_unique<RecordListOf<UDHoliday>>(data, context);
+    if (name == QLatin1String("currency"))
+        return std::make_unique<RecordListOf<UDExchangeRate>>(data, context);
+    const QString kind = name.section(u':', 0, 0);
+    const int carrier = CarrierOfListName(name);
+    if (carrier < 0)
+        return nullptr;
+    context.carrier = carrier;
+    if (kind == QLatin1String("prefixes"))
+        return std::make_unique<RecordListOf<UDPrefix>>(data, context);
+    if (kind == QLatin1String("rates"))
+        return std::make_unique<RecordListOf<UDDestination>>(data, context);
     return nullptr;
 }
 
@@ -100,11 +128,14 @@ int RunListCommand(bool import, const QStringList& args, QTextStream& out, QText
     Workspace ws(profile, home, notifier, progress);
     ws.LoadState();
     CUserData& data = ws.MutableUserData();
-    const ListContext context(data, ws.Prefs().extensionForm, ws.Prefs().trunkForm);
+    ListContext context(data, ws.Prefs().extensionForm, ws.Prefs().trunkForm);
+    context.prefs = &ws.Prefs();
     const std::unique_ptr<RecordListAccess> list = MakeList(args[0], data, context);
     if (!list) {
         err << "korvel-admin: unknown list '" << args[0]
-            << "' (directory, trunks, contacts or projects)" << Qt::endl;
+            << "' (directory, trunks, contacts, projects, prefixes[:N], rates[:N], holidays or "
+               "currency)"
+            << Qt::endl;
         return kAdminArguments;
     }
     if (!ws.LoadSettings())
@@ -115,7 +146,7 @@ int RunListCommand(bool import, const QStringList& args, QTextStream& out, QText
     }
 
     TextTable table(import, profile, notifier);
-    table.LoadOptions(list->ColumnCount(), list->FirstCaptionId(), list->Section());
+    LoadListTextOptions(table, *list);
     if (table.Options().ActiveCount() == 0) {
         err << "korvel-admin: no column of " << list->Section() << " is active" << Qt::endl;
         return kAdminArguments;

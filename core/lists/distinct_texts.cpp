@@ -60,4 +60,10 @@ QStringList DistinctProjectNames(const CUserData& data)
         data.projects, [](const UDProject& p) -> const auto& { return p.name; });
 }
 
+QStringList DistinctCountries(const CUserData& data)
+{
+    return Distinct(
+        data.destinations, [](const UDDestination& d) -> const auto& { return d.country; });
+}
+
 }  // namespace korvel

@@ -13,5 +13,6 @@ QStringList DistinctTrunkGroups(const CUserData& data);
 // Empty for a large phone book (more than 2000 contacts): such a list would be of no use.
 QStringList DistinctContactNames(const CUserData& data);
 QStringList DistinctProjectNames(const CUserData& data);
+QStringList DistinctCountries(const CUserData& data);
 
 }  // namespace korvel

@@ -1,6 +1,9 @@
 #include "core/lists/record_list.h"
 
 #include "core/lists/contact_traits.h"
+#include "core/lists/date_list_traits.h"
+#include "core/lists/destination_traits.h"
+#include "core/lists/prefix_traits.h"
 #include "core/lists/project_traits.h"
 #include "core/lists/trunk_traits.h"
 #include "core/lists/user_traits.h"
@@ -56,14 +59,85 @@ void RemoveDuplicateNumbers(std::vector<UDContact>& set)
     set.resize(kept);
 }
 
+template <class Record>
+std::vector<Record>& RecordsOf(CUserData& data, const ListContext& context)
+{
+    using Traits = ListTraits<Record>;
+    if constexpr (requires { Traits::Records(data, context); })
+        return Traits::Records(data, context);
+    else
+        return Traits::Records(data);
+}
+
+template <class Traits>
+constexpr bool ImportUpdates()
+{
+    if constexpr (requires { Traits::kImportUpdates; })
+        return Traits::kImportUpdates;
+    else
+        return true;
+}
+
+template <class Traits>
+constexpr int TextColumns()
+{
+    if constexpr (requires { Traits::kTextColumnCount; })
+        return Traits::kTextColumnCount;
+    else
+        return Traits::kColumnCount;
+}
+
 }  // namespace
+
+void LoadListTextOptions(TextTable& table, const RecordListAccess& list)
+{
+    const QStringList names = list.TextColumnNames();
+    if (!names.isEmpty())
+        table.SetFieldNames(names);
+    table.LoadOptions(list.TextColumnCount(), names.isEmpty() ? list.TextFirstCaptionId() : 0,
+                      list.Section());
+}
 
 template <class Record>
 RecordListOf<Record>::RecordListOf(CUserData& data, const ListContext& context)
     : data_(data)
     , context_(context)
-    , set_(ListTraits<Record>::Records(data))
+    , set_(RecordsOf<Record>(data, context))
 {}
+
+template <class Record>
+RecordListOf<Record>::RecordListOf(CUserData& data, const ListContext& context,
+                                   std::vector<Record>& set)
+    : data_(data)
+    , context_(context)
+    , set_(set)
+{}
+
+template <class Record>
+int RecordListOf<Record>::TextColumnCount() const
+{
+    return TextColumns<ListTraits<Record>>();
+}
+
+template <class Record>
+int RecordListOf<Record>::TextFirstCaptionId() const
+{
+    using Traits = ListTraits<Record>;
+    if constexpr (requires { Traits::kTextFirstCaptionId; })
+        return Traits::kTextFirstCaptionId;
+    else
+        return Traits::kFirstCaptionId;
+}
+
+template <class Record>
+QStringList RecordListOf<Record>::TextColumnNames() const
+{
+    using Traits = ListTraits<Record>;
+    if constexpr (requires { Traits::TextColumnNames(); })
+        return Traits::TextColumnNames();
+    else
+        return {};
+}
 
 template <class Record>
 int RecordListOf<Record>::Count() const
@@ -114,7 +188,11 @@ QString RecordListOf<Record>::CellText(int row, int column) const
 template <class Record>
 void RecordListOf<Record>::Sort(int column, bool descending)
 {
-    ListTraits<Record>::Sort(set_, column, descending);
+    using Traits = ListTraits<Record>;
+    if constexpr (requires { Traits::Sort(set_, column, descending, context_); })
+        Traits::Sort(set_, column, descending, context_);
+    else
+        Traits::Sort(set_, column, descending);
 }
 
 template <class Record>
@@ -193,13 +271,17 @@ void RecordListOf<Record>::RemoveRows(const std::vector<int>& rows)
 template <class Record>
 void RecordListOf<Record>::Export(TextTable& table, const std::vector<int>* rows) const
 {
+    using Traits = ListTraits<Record>;
     const bool excel = table.Options().excelFriendly;
     const auto write = [&](const Record& record) {
         table.BeginRecord();
         int field = 0;
-        while (table.NextField(field))
-            table.WriteField(ListTraits<Record>::CellText(record, field, context_, true, excel),
-                             true);
+        while (table.NextField(field)) {
+            if constexpr (requires { Traits::ExportText(record, field, context_, excel); })
+                table.WriteField(Traits::ExportText(record, field, context_, excel), true);
+            else
+                table.WriteField(Traits::CellText(record, field, context_, true, excel), true);
+        }
         table.EndRecord();
     };
     if (rows) {
@@ -242,12 +324,18 @@ void RecordListOf<Record>::Import(TextTable& table, Notifier& notifier)
         }
         const int match = appendOnly ? -1 : Traits::FindMatch(set_, record);
         if (match >= 0) {
-            if (options.updateExisting) {
-                Traits::Update(set_[match], record, table);
+            if (options.updateExisting && ImportUpdates<Traits>()) {
+                if constexpr (requires { Traits::Update(set_[match], record, table, context_); })
+                    Traits::Update(set_[match], record, table, context_);
+                else
+                    Traits::Update(set_[match], record, table);
                 table.CountUpdated();
             }
         } else if (options.addNew) {
-            set_.push_back(record);
+            if constexpr (requires { Traits::Insert(set_, record); })
+                Traits::Insert(set_, record);
+            else
+                set_.push_back(record);
             table.CountAdded();
         }
     }
@@ -276,8 +364,13 @@ template <class Record>
 void RecordListOf<Record>::ApplyToRows(const std::vector<int>& rows, const Record& edited)
 {
     for (int row : rows) {
-        if (row >= 0 && row < Count())
-            ListTraits<Record>::ApplyBlended(set_[row], edited);
+        if (row >= 0 && row < Count()) {
+            using Traits = ListTraits<Record>;
+            if constexpr (requires { Traits::ApplyBlended(set_[row], edited, context_); })
+                Traits::ApplyBlended(set_[row], edited, context_);
+            else
+                Traits::ApplyBlended(set_[row], edited);
+        }
     }
 }
 
@@ -315,6 +408,10 @@ template class RecordListOf<UDUser>;
 template class RecordListOf<UDTrunk>;
 template class RecordListOf<UDContact>;
 template class RecordListOf<UDProject>;
+template class RecordListOf<UDPrefix>;
+template class RecordListOf<UDDestination>;
+template class RecordListOf<UDHoliday>;
+template class RecordListOf<UDExchangeRate>;
 
 bool CheckEmployee(const UDUser& record, int ownIndex, const CUserData& data, Notifier& notifier)
 {
@@ -334,6 +431,20 @@ bool CheckContact(const UDContact& record, int ownIndex, const CUserData& data, 
 bool CheckProject(const UDProject& record, int ownIndex, const CUserData& data, Notifier& notifier)
 {
     return CheckAgainst(record, ownIndex, data.projects, notifier);
+}
+
+bool CheckPrefix(const UDPrefix& record, int ownIndex, int carrier, const CUserData& data,
+                 Notifier& notifier)
+{
+    if (carrier < 0 || carrier >= kCarrierCount)
+        return false;
+    return CheckAgainst(record, ownIndex, data.prefixes[carrier], notifier);
+}
+
+bool CheckDestination(const UDDestination& record, int ownIndex, const CUserData& data,
+                      Notifier& notifier)
+{
+    return CheckAgainst(record, ownIndex, data.destinations, notifier);
 }
 
 }  // namespace korvel

@@ -7,6 +7,7 @@
 
 #include <QCollator>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@ namespace korvel {
 
 class CUserData;
 class Notifier;
+struct Preferences;
 class TextTable;
 
 // What cell texts and comparisons need besides the record: the database the list edits (carrier
@@ -25,8 +27,14 @@ struct ListContext {
     const CUserData& data;
     int extensionFormat;
     int trunkFormat;
-    QCollator collator;          // case-sensitive: sorting and select-by equality
-    QCollator collatorNoCase;    // quick find
+    QCollator collator;        // case-sensitive: sorting and select-by equality
+    QCollator collatorNoCase;  // quick find
+    // The carrier whose prefixes and rate blocks a list shows (0..5). A prefix list binds its
+    // carrier's set when it is built; the toll list reads this at every call, so a page may
+    // switch carriers without building the list again.
+    int carrier = 0;
+    // The names of the user-defined call types; without preferences the default names.
+    const Preferences* prefs = nullptr;
 };
 
 // The rules of one record kind. Each specialisation (UDUser, UDTrunk, UDContact, UDProject;
@@ -45,7 +53,14 @@ struct ListContext {
 //   ClearKeys(record); ApplyBlended(target, edited): writes non-blank non-key fields
 //   ParseField(record, column, text, context)
 //   FindMatch(set, record) -> int (-1 none)
-//   Update(existing, line, table): copies the active non-key columns
+//   Update(existing, line, table[, context]): copies the active non-key columns
+// and may provide, where a kind differs from the common rules:
+//   Records(CUserData&, context) in place of Records(CUserData&): a set chosen by the context
+//   kTextColumnCount, kTextFirstCaptionId, TextColumnNames(): import/export columns of their own
+//   ExportText(record, field, context, excel): the export text of a text column
+//   kImportUpdates = false: a matched import line changes nothing and counts as no update
+//   Insert(set, record): where an added record goes (in place of the end)
+//   Sort and ApplyBlended with the context as last argument: rules that depend on the carrier
 template <class Record>
 struct ListTraits;
 
@@ -77,12 +92,23 @@ public:
     virtual void Export(TextTable& table, const std::vector<int>* rows) const = 0;
     // Import through a prepared table (delete-all, add and update options taken from it).
     virtual void Import(TextTable& table, Notifier& notifier) = 0;
+
+    // The columns of the text import and export, where they differ from the list's (toll
+    // rates, holidays, exchange rates). Names given by TextColumnNames go with caption id 0.
+    virtual int TextColumnCount() const { return ColumnCount(); }
+    virtual int TextFirstCaptionId() const { return FirstCaptionId(); }
+    virtual QStringList TextColumnNames() const { return {}; }
 };
+
+// Loads the stored options of the list's text columns into the table, names included.
+void LoadListTextOptions(TextTable& table, const RecordListAccess& list);
 
 template <class Record>
 class RecordListOf : public RecordListAccess {
 public:
     RecordListOf(CUserData& data, const ListContext& context);
+    // A list of the given set of the database, such as one carrier's prefixes.
+    RecordListOf(CUserData& data, const ListContext& context, std::vector<Record>& set);
 
     std::vector<Record>& Records() { return set_; }
     const std::vector<Record>& Records() const { return set_; }
@@ -101,6 +127,9 @@ public:
     void RemoveRows(const std::vector<int>& rows) override;
     void Export(TextTable& table, const std::vector<int>* rows) const override;
     void Import(TextTable& table, Notifier& notifier) override;
+    int TextColumnCount() const override;
+    int TextFirstCaptionId() const override;
+    QStringList TextColumnNames() const override;
 
     // The first row whose record has the record's primary key, -1 for none.
     int RowOfKey(const Record& record) const;
@@ -131,9 +160,11 @@ private:
 // message, if any) when the record must not be stored. ownIndex -1 for a new record.
 bool CheckEmployee(const UDUser& record, int ownIndex, const CUserData& data, Notifier& notifier);
 bool CheckTrunk(const UDTrunk& record, int ownIndex, const CUserData& data, Notifier& notifier);
-bool CheckContact(const UDContact& record, int ownIndex, const CUserData& data,
-                  Notifier& notifier);
-bool CheckProject(const UDProject& record, int ownIndex, const CUserData& data,
-                  Notifier& notifier);
+bool CheckContact(const UDContact& record, int ownIndex, const CUserData& data, Notifier& notifier);
+bool CheckProject(const UDProject& record, int ownIndex, const CUserData& data, Notifier& notifier);
+bool CheckPrefix(const UDPrefix& record, int ownIndex, int carrier, const CUserData& data,
+                 Notifier& notifier);
+bool CheckDestination(const UDDestination& record, int ownIndex, const CUserData& data,
+                      Notifier& notifier);
 
 }  // namespace korvel

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 
 namespace korvel {
@@ -122,6 +123,33 @@ TEST_F(KorvelAdmin, ADirectoryEditedAsAFileComesBackWithItsCounts)
     EXPECT_TRUE(html.contains("Renamed Person 0") || html.contains("Renamed Person 1"));
 }
 
+TEST_F(KorvelAdmin, TollRatesOfOneCarrierComeBackIntoAnEmptyDatabase)
+{
+    const CUserData before = Database();
+    ASSERT_FALSE(before.destinations.empty());
+    const RunResult exported = Admin(home_, {"export", "rates:2", Path("rates.csv")});
+    ASSERT_EQ(0, exported.exitCode) << exported.err.toStdString();
+    EXPECT_EQ(QStringLiteral("%1 records exported\n").arg(before.destinations.size()),
+              exported.out);
+
+    CUserData emptied = Database();
+    emptied.destinations.clear();
+    ASSERT_EQ(0, emptied.Exchange(true, Path("korvel.dat")));
+    const RunResult imported = Admin(home_, {"import", "rates:2", Path("rates.csv")});
+    ASSERT_EQ(0, imported.exitCode) << imported.err.toStdString();
+
+    const CUserData after = Database();
+    ASSERT_EQ(before.destinations.size(), after.destinations.size());
+    for (std::size_t i = 0; i < after.destinations.size(); ++i) {
+        const UDDestination& was = before.destinations[i];
+        const UDDestination& is = after.destinations[i];
+        EXPECT_STREQ(was.code, is.code);
+        EXPECT_STREQ(was.country, is.country);
+        EXPECT_STREQ(was.city, is.city);
+        EXPECT_EQ(0, std::memcmp(&was.rate[1], &is.rate[1], sizeof(UDRateBlock))) << was.code;
+    }
+}
+
 TEST_F(KorvelAdmin, WithLoginLevelsOnlyTheSupervisorOrAdministratorMayRunIt)
 {
     CUserData data = Database();
@@ -165,7 +193,8 @@ TEST_F(KorvelAdmin, BadArgumentsAndFilesExit2AndAnUnwritableDatabase3)
         {{}, 2, "no subcommand given"},
         {{"purge", "directory", "x"}, 2, "unknown subcommand 'purge'"},
         {{"import", "directory"}, 2, "import takes LIST FILE"},
-        {{"export", "rates", Path("x.csv")}, 2, "unknown list 'rates'"},
+        {{"export", "tariffs", Path("x.csv")}, 2, "unknown list 'tariffs'"},
+        {{"export", "rates:7", Path("x.csv")}, 2, "unknown list 'rates:7'"},
         {{"import", "contacts", Path("missing.csv")}, 2, "Error opening file!"},
         {{"export", "projects", Path("no/such/folder/p.csv")}, 2, "Error"},
     };

@@ -79,7 +79,7 @@ private:
     void Prepare(TextTable& table, const RecordListAccess& list, const TextTableOptions& options,
                  const QString& path)
     {
-        table.LoadOptions(list.ColumnCount(), list.FirstCaptionId(), list.Section());
+        LoadListTextOptions(table, list);
         EXPECT_TRUE(table.TakeOptions(options));
         EXPECT_TRUE(table.OpenFile(path));
     }
