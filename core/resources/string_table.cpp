@@ -25,6 +25,7 @@ constexpr StringEntry kStrings[] = {
     {10023, "Add the dialed number to the contacts"},
     {10024, "Add the account code to the projects"},
     {10030, "Dial the number listed"},
+    {10031, "Show how the cost of this call was calculated"},
     // Main menu commands.
     {10100, "Change login level"},
     {10101, "Change settings\nSettings"},

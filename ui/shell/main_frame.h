@@ -142,6 +142,7 @@ private:
     void OnHideSelected();
     void OnQuickFilter(int commandId);
     void OnDialNumber();
+    void OnExplainCost();
     bool CommandEnabled(int commandId) const;
     const CallRecord* CurrentCallRecord() const;
 

@@ -57,6 +57,7 @@ void CMainFrame::RunCommand(int id)
         case kCmdAbout: OnAbout(); break;
         case kCmdHideSelectedRecords: OnHideSelected(); break;
         case kCmdDialNumber: OnDialNumber(); break;
+        case kCmdExplainCost: OnExplainCost(); break;
         // The commands of dialogs still to come have no handler: they stay disabled
         // (command_rules.cpp) until their handler is added here.
         default: break;

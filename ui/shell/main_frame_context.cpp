@@ -1,12 +1,14 @@
-// The main window's calls list commands: the context menu, hiding rows, quick filters, dialing
-// and finding a dialed number.
+// The main window's calls list commands: the context menu, hiding rows, quick filters, dialing,
+// explaining a call's cost and finding a dialed number.
 #include "core/platform/ansi.h"
 #include "core/platform/notifier.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
+#include "core/workspace/explain_cost.h"
 #include "core/workspace/find_history.h"
 #include "ui/calls_list/calls_list_context_menu.h"
 #include "ui/calls_list/calls_list_view.h"
+#include "ui/calls_list/explain_cost_dialog.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/find_dialog.h"
 #include "ui/shell/main_frame.h"
@@ -87,6 +89,14 @@ void CMainFrame::OnDialNumber()
         dialer_(url);
     else
         QDesktopServices::openUrl(url);
+}
+
+void CMainFrame::OnExplainCost()
+{
+    if (!CurrentCallRecord() || !CommandEnabled(kCmdExplainCost))
+        return;
+    ExplainCostDialog dialog(ExplainCallCost(ws_, static_cast<uint32_t>(currentCall_)), this);
+    dialog.exec();
 }
 
 // --- Find ------------------------------------------------------------------------------------
