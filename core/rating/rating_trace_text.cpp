@@ -84,9 +84,12 @@ QStringList FormatRatingTrace(const RatingTrace& trace, const CallTextContext& c
                               {CallFieldText(ctx, call, kColEmployee), extension});
             break;
         case TraceStep::kProject:
-            lines << (e.index < 0 ? Text(kStrTraceNoProject, {accountCode})
-                                  : Text(kStrTraceProject,
-                                         {CallFieldText(ctx, call, kColProject), accountCode}));
+            if (e.index >= 0)
+                lines << Text(kStrTraceProject,
+                              {CallFieldText(ctx, call, kColProject), accountCode});
+            else
+                lines << (accountCode.isEmpty() ? Text(kStrTraceNoAccountCode)
+                                                : Text(kStrTraceNoProject, {accountCode}));
             break;
         case TraceStep::kTrunk:
             lines << Text(e.index < 0 ? kStrTraceUnknownTrunk : kStrTraceTrunk,

@@ -218,6 +218,7 @@ constexpr int kStrTraceNoDestinationFound = 25719;
 constexpr int kStrTraceDashAfterCode = 25720;
 constexpr int kStrTraceUsaFormat = 25721;
 constexpr int kStrTraceShownNumber = 25722;
+constexpr int kStrTraceNoAccountCode = 25723;
 constexpr int kStrTraceFree = 25730;
 constexpr int kStrTraceNoCarrier = 25731;
 constexpr int kStrTraceSuppliedCost = 25732;

@@ -36,7 +36,7 @@ ExplainCostDialog::ExplainCostDialog(const QStringList& lines, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_, 1);
     layout->addWidget(buttons);
-    resize(640, 480);
+    resize(680, 600);
     TranslateDialog(kDlgExplainCost, this);
     buttons->button(QDialogButtonBox::Close)->setFocus();
 }
