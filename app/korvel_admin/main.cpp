@@ -7,6 +7,7 @@
 // Works on the home folder ($KORVEL_HOME or the default).
 #include "admin_exit.h"
 #include "core/platform/program_options.h"
+#include "explain_command.h"
 #include "list_commands.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,10 @@ namespace {
 const char kHelp[] =
     "usage: korvel-admin export LIST FILE\n"
     "       korvel-admin import LIST FILE\n"
+    "       korvel-admin explain CALLFILE INDEX\n"
     "       korvel-admin --help | --version\n"
-    "Exports or imports a list of the settings database as a text file, without a display.\n"
+    "Exports or imports a list of the settings database as a text file, without a display;\n"
+    "explain prints how the call at INDEX (0 first) of a call file was rated and costed.\n"
     "\n"
     "  LIST   directory, trunks, contacts, projects, prefixes[:N], rates[:N], holidays or\n"
     "         currency; N is the carrier 1..6 whose prefixes or toll rates are meant\n"
@@ -58,6 +61,7 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"export", RunExport},
     {"import", RunImport},
+    {"explain", RunExplain},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/resources/string_ids.h"
 #include "core/settings/starter_settings.h"
 #include "core/settings/user_data.h"
+#include "core/workspace/environment_login.h"
 #include "core/workspace/workspace.h"
 #include "ui/print/page_settings.h"
 #include "ui/print/report_printing.h"
@@ -100,24 +101,6 @@ private:
     }
     bool printed_ = false;
 };
-
-// The level of the password in KORVEL_PASSWORD when the database asks for one; false when
-// none matches.
-bool LogIn(Workspace& ws)
-{
-    const UDHeader& header = ws.UserData().header;
-    if (header.loginRequired == 0) {
-        ws.SetLevel(0);
-        return true;
-    }
-    if (!qEnvironmentVariableIsSet("KORVEL_PASSWORD"))
-        return false;
-    const int level = ws.UserData().LoginLevel(qEnvironmentVariable("KORVEL_PASSWORD"));
-    if (level < 0)
-        return false;
-    ws.SetLevel(level);
-    return true;
-}
 
 const char kPdfOption[] = "--pdf";
 
@@ -202,7 +185,7 @@ int main(int argc, char** argv)
     ws.LoadState();
     if (!ws.LoadSettings())
         return kExitSetup;
-    if (!LogIn(ws)) {
+    if (!LogInFromEnvironment(ws)) {
         notifier.ShowMessage(kStrInvalidPassword, {}, MessageIcon::Error);
         return kExitSetup;
     }

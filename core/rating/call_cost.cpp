@@ -12,18 +12,30 @@ namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
 
+PackedDate PackedDateOf(const RateClock& clock)
+{
+    return {uint16_t(clock.date.year), uint8_t(clock.date.month), uint8_t(clock.date.day)};
+}
+
 // The exchange rate is looked up at most once per call, and only when a block needs it.
 class LazyRate {
 public:
-    LazyRate(const CallRater& rater, PackedDate date)
+    LazyRate(const CallRater& rater, PackedDate date, RatingTrace* trace)
         : rater_(rater)
         , date_(date)
+        , trace_(trace)
     {}
     double operator()()
     {
         if (!known_) {
-            rate_ = rater_.ExchangeRateOn(date_);
+            int entry = -1;
+            rate_ = rater_.ExchangeRateOn(date_, trace_ ? &entry : nullptr);
             known_ = true;
+            if (trace_)
+                trace_->Add({.step = TraceStep::kExchangeRate,
+                             .index = entry,
+                             .amount = {rate_},
+                             .date = date_});
         }
         return rate_;
     }
@@ -31,34 +43,46 @@ public:
 private:
     const CallRater& rater_;
     PackedDate date_;
+    RatingTrace* trace_;
     double rate_ = 0;
     bool known_ = false;
 };
 
 }  // namespace
 
-double CallRater::ExchangeRateOn(PackedDate date) const
+double CallRater::ExchangeRateOn(PackedDate date, int* historyEntry) const
 {
     if (data_.header.useRateHistory) {
         for (auto it = data_.rateHistory.rbegin(); it != data_.rateHistory.rend(); ++it)
-            if (!(date < it->date))
+            if (!(date < it->date)) {
+                if (historyEntry)
+                    *historyEntry = static_cast<int>(data_.rateHistory.rend() - it) - 1;
                 return it->rate;
+            }
     }
+    if (historyEntry)
+        *historyEntry = -1;
     return data_.header.exchangeRate;
 }
 
 bool CallRater::IsHoliday(const RateClock& clock) const
+{
+    return HolidayKindOf(clock) != kNoHoliday;
+}
+
+HolidayKind CallRater::HolidayKindOf(const RateClock& clock) const
 {
     const CivilDate& d = clock.date;
     if (d.year >= 0 && d.year <= 0xFFFF) {
         const PackedDate dated{uint16_t(d.year), uint8_t(d.month), uint8_t(d.day)};
         const PackedDate everyYear{0, uint8_t(d.month), uint8_t(d.day)};
         const auto& set = data_.holidays;  // sorted by Rebuild: year, month, day
-        if (std::binary_search(set.begin(), set.end(), dated) ||
-            std::binary_search(set.begin(), set.end(), everyYear))
-            return true;
+        if (std::binary_search(set.begin(), set.end(), dated))
+            return kDatedHoliday;
+        if (std::binary_search(set.begin(), set.end(), everyYear))
+            return kYearlyHoliday;
     }
-    return data_.header.weeklyHoliday[clock.Weekday()] != 0;
+    return data_.header.weeklyHoliday[clock.Weekday()] != 0 ? kWeeklyHoliday : kNoHoliday;
 }
 
 int CallRater::SecondsUntil(int hour, int minute, const RateClock& clock)
@@ -67,7 +91,7 @@ int CallRater::SecondsUntil(int hour, int minute, const RateClock& clock)
 }
 
 const UDRatePeriod* CallRater::PeriodAt(const UDRateBlock& block, const RateClock& clock,
-                                        int64_t& span, int holiday) const
+                                        int64_t& span, int& holiday) const
 {
     // Unless known, the kind of day is looked up only when a period asks, and once.
     for (const UDRatePeriod& p : block.period) {
@@ -75,8 +99,8 @@ const UDRatePeriod* CallRater::PeriodAt(const UDRateBlock& block, const RateCloc
             continue;
         if (p.flags & kPeriodSomeDays) {
             if (holiday < 0)
-                holiday = IsHoliday(clock) ? 1 : 0;
-            if (bool(holiday) != bool(p.flags & kPeriodHolidays))
+                holiday = HolidayKindOf(clock);
+            if ((holiday != kNoHoliday) != bool(p.flags & kPeriodHolidays))
                 continue;
         }
         if (!(p.flags & kPeriodWindow)) {
@@ -101,21 +125,52 @@ const UDRatePeriod* CallRater::PeriodAt(const UDRateBlock& block, const RateCloc
     return nullptr;
 }
 
-void CallRater::CalculateCost(CallRecord& call) const
+void CallRater::CalculateCost(CallRecord& call, RatingTrace* trace) const
 {
-    call.cost = 0;
-    if (call.isFree || call.carrier < 0 || call.carrier >= kCarrierCount)
-        return;
+    if (trace) {
+        call.cost = CostOf<true>(call, trace);
+        trace->Add({.step = TraceStep::kCost, .amount = {call.cost}});
+    } else {
+        call.cost = CostOf<false>(call, nullptr);
+    }
+}
+
+// One body for both: the plain instantiation compiles every step of the trace away.
+template <bool kTraced>
+double CallRater::CostOf(const CallRecord& call, RatingTrace* trace) const
+{
+    if (call.isFree) {
+        if constexpr (kTraced)
+            trace->Add({.step = TraceStep::kFree});
+        return 0;
+    }
+    if (call.carrier < 0 || call.carrier >= kCarrierCount) {
+        if constexpr (kTraced)
+            trace->Add({.step = TraceStep::kNoCarrier, .detail = call.carrier});
+        return 0;
+    }
     const UDCarrier& carrier = data_.carriers[call.carrier];
-    LazyRate exchangeRate(*this, call.start.date);
+    LazyRate exchangeRate(*this, call.start.date, trace);
     double cost = 0;
 
     if (carrier.flags & (kCarrierUseSuppliedCost | kCarrierUseSuppliedPulses)) {
         double amount = (carrier.flags & kCarrierUseSuppliedCost)
                             ? call.suppliedCost
                             : call.meteringPulses * carrier.pulseValue;
-        if (carrier.flags & kCarrierSuppliedAltCurrency)
+        if constexpr (kTraced) {
+            if (carrier.flags & kCarrierUseSuppliedCost)
+                trace->Add({.step = TraceStep::kSuppliedCost, .amount = {amount}});
+            else
+                trace->Add({.step = TraceStep::kSuppliedPulses,
+                            .number = {call.meteringPulses},
+                            .amount = {carrier.pulseValue, amount}});
+        }
+        if (carrier.flags & kCarrierSuppliedAltCurrency) {
+            const double supplied = amount;
             amount = amount * exchangeRate();
+            if constexpr (kTraced)
+                trace->Add({.step = TraceStep::kSuppliedConverted, .amount = {supplied, amount}});
+        }
         cost = amount;
     } else {
         const UDRateBlock* block = nullptr;
@@ -123,34 +178,63 @@ void CallRater::CalculateCost(CallRecord& call) const
         if (call.direction == kIncoming) {
             block = &carrier.incomingRate;
             grace = carrier.graceIncoming;
+            if constexpr (kTraced)
+                trace->Add({.step = TraceStep::kRateIncoming, .detail = call.carrier});
         } else {
-            if (call.isLocal)
+            if (call.isLocal) {
                 block = &carrier.localRate;
-            else if (call.destination >= 0 &&
-                     static_cast<std::size_t>(call.destination) < data_.destinations.size())
+                if constexpr (kTraced)
+                    trace->Add({.step = TraceStep::kRateLocal, .detail = call.carrier});
+            } else if (call.destination >= 0 &&
+                       static_cast<std::size_t>(call.destination) < data_.destinations.size()) {
                 block = &data_.destinations[call.destination].rate[call.carrier];
-            else
-                return;
+                if constexpr (kTraced)
+                    trace->Add({.step = TraceStep::kRateDestination,
+                                .index = call.destination,
+                                .detail = call.carrier});
+            } else {
+                if constexpr (kTraced)
+                    trace->Add({.step = TraceStep::kNoDestination});
+                return 0;
+            }
             // Types outside 0..2 (user-defined, or damaged) take the user-defined grace.
             grace = call.callType >= 0 && call.callType <= 2 ? carrier.grace[call.callType]
                                                              : carrier.graceUserDefined;
         }
         int64_t t = std::max<int64_t>(int64_t(call.duration) - grace, 0);
+        if constexpr (kTraced)
+            trace->Add({.step = TraceStep::kGrace, .number = {call.duration, grace, t}});
 
         // Too short: free, and no minimum cost either.
-        if (t > block->minDuration) {
+        if (t <= block->minDuration) {
+            if constexpr (kTraced)
+                trace->Add({.step = TraceStep::kTooShort, .number = {t, block->minDuration}});
+        } else {
             const bool alt = block->flags & kRateAltCurrency;
             cost = block->initialCharge;
             if (alt)
                 cost = cost * exchangeRate();
+            if constexpr (kTraced)
+                trace->Add({.step = TraceStep::kInitialCharge,
+                            .detail = alt,
+                            .amount = {block->initialCharge, cost}});
             RateClock clock = RateClock::Start(call.start);
             if (block->initialTime != 0) {
                 clock.Advance(block->initialTime);
                 t -= block->initialTime;
+                if constexpr (kTraced)
+                    trace->Add(
+                        {.step = TraceStep::kInitialTime, .number = {block->initialTime, t}});
             }
-            if (t > 0 && block->roundTo > 0 && t % block->roundTo != 0)
-                t = int64_t(block->roundTo) *
-                    (t / block->roundTo + ((block->flags & kRateDiscardRemainder) ? 0 : 1));
+            if (t > 0 && block->roundTo > 0 && t % block->roundTo != 0) {
+                const int64_t before = t;
+                const bool discard = block->flags & kRateDiscardRemainder;
+                t = int64_t(block->roundTo) * (t / block->roundTo + (discard ? 0 : 1));
+                if constexpr (kTraced)
+                    trace->Add({.step = TraceStep::kRounding,
+                                .detail = discard,
+                                .number = {before, block->roundTo, t}});
+            }
             const bool startRateForAll = carrier.flags & kCarrierStartRateForAll;
             const int64_t firstDay = clock.dayNumber;
             while (t > 0) {
@@ -163,36 +247,77 @@ void CallRater::CalculateCost(CallRecord& call) const
                     clock.Advance(days * kSecondsPerDay);
                 }
                 int64_t span = 0;
-                const UDRatePeriod* period = PeriodAt(*block, clock, span);
-                if (!period)
+                int holiday = -1;
+                const UDRatePeriod* period = PeriodAt(*block, clock, span, holiday);
+                if (!period) {
+                    if constexpr (kTraced)
+                        trace->Add({.step = TraceStep::kNoPeriod,
+                                    .detail = holiday,
+                                    .number = {t},
+                                    .date = PackedDateOf(clock),
+                                    .second = clock.second});
                     break;  // the rest of the call is not charged
+                }
                 const int64_t chunk = startRateForAll ? t : std::min(t, span);
+                const RateClock from = clock;
                 t -= chunk;
                 if (t > 0)
                     clock.Advance(chunk);
+                const double before = cost;
                 if (period->unit != 0) {
                     double seconds = double(chunk);
                     if (alt)
                         seconds = seconds * exchangeRate();
                     cost = cost + seconds * period->rate / period->unit;
                 }
+                if constexpr (kTraced)
+                    trace->Add(
+                        {.step = TraceStep::kPeriod,
+                         .index = static_cast<int32_t>(period - block->period),
+                         .detail = holiday,
+                         .number = {chunk, span, period->unit, startRateForAll},
+                         .amount = {period->rate, alt ? exchangeRate() : 0.0, cost - before, cost},
+                         .date = PackedDateOf(from),
+                         .second = from.second});
             }
             double minimum = block->minCost;
             if (alt)
                 minimum = minimum * exchangeRate();
+            if constexpr (kTraced)
+                trace->Add({.step = TraceStep::kMinimumCost,
+                            .detail = alt,
+                            .amount = {block->minCost, minimum, cost, std::max(cost, minimum)}});
             if (cost < minimum)
                 cost = minimum;
         }
     }
 
-    if (carrier.costModifier != 100)
+    if (carrier.costModifier != 100) {
+        const double before = cost;
         cost = carrier.costModifier * cost * 0.01;
+        if constexpr (kTraced)
+            trace->Add({.step = TraceStep::kCarrierModifier,
+                        .detail = call.carrier,
+                        .number = {carrier.costModifier},
+                        .amount = {before, cost}});
+    }
     if (call.employee >= 0 && static_cast<std::size_t>(call.employee) < data_.users.size() &&
-        data_.users[call.employee].costModifier != 100)
+        data_.users[call.employee].costModifier != 100) {
+        const double before = cost;
         cost = data_.users[call.employee].costModifier * cost * 0.01;
-    if (data_.header.roundCost)
+        if constexpr (kTraced)
+            trace->Add({.step = TraceStep::kEmployeeModifier,
+                        .index = call.employee,
+                        .number = {data_.users[call.employee].costModifier},
+                        .amount = {before, cost}});
+    }
+    if (data_.header.roundCost) {
+        const double before = cost;
         cost = RoundToCurrency(data_.Money(), cost);
-    call.cost = cost;
+        if constexpr (kTraced)
+            trace->Add({.step = TraceStep::kCurrencyRounding, .amount = {before, cost}});
+    }
+    return cost;
 }
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 
 #include "core/rating/dialed_number.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -25,6 +26,20 @@ uint32_t DashPositions(const char (&shown)[32])
             ++dialed;
     }
     return dashes;
+}
+
+// The destination code tried: the prefix's international code and digits of the number.
+void TraceDestinationCode(RatingTrace& trace, const char* intlCode, const char* digits,
+                          int digitCount, int destination)
+{
+    TraceEntry entry{.step = TraceStep::kDestinationCode, .index = destination};
+    const std::size_t code = strnlen(intlCode, sizeof(UDPrefix::intlCode));
+    const std::size_t room = sizeof entry.text - 1;
+    const std::size_t head = std::min(code, room);
+    std::memcpy(entry.text, intlCode, head);
+    std::memcpy(entry.text + head, digits,
+                std::min(static_cast<std::size_t>(std::max(digitCount, 0)), room - head));
+    trace.Add(entry);
 }
 
 }  // namespace
@@ -51,7 +66,18 @@ int CallRater::FindPrefix(int carrier, const char* number) const
     return found < static_cast<int>(data_.prefixes[carrier].size()) ? found : -1;
 }
 
-void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) const
+void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options,
+                             RatingTrace* trace) const
+{
+    if (trace)
+        Classify<true>(call, options, trace);
+    else
+        Classify<false>(call, options, nullptr);
+}
+
+// One body for both: the plain instantiation compiles every step of the trace away.
+template <bool kTraced>
+void CallRater::Classify(CallRecord& call, const RatingOptions& options, RatingTrace* trace) const
 {
     call.dialedNumber[sizeof call.dialedNumber - 1] = 0;
     call.accountCode[sizeof call.accountCode - 1] = 0;
@@ -66,15 +92,22 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
 
     // With the link on, the account code names a project
     // and never an employee.
+    int foundBy = kFoundByExtension;
     if (data_.header.linkAccToProjects) {
         call.project = data_.FindProject(call.accountCode);
         call.employee = data_.FindEmployeeByExtension(call.extension);
+        if constexpr (kTraced)
+            trace->Add({.step = TraceStep::kProject, .index = call.project});
     } else {
         call.project = -1;
         call.employee = data_.FindEmployeeByAccountCode(call.accountCode);
-        if (call.employee < 0)
+        if (call.employee >= 0)
+            foundBy = kFoundByAccountCode;
+        else
             call.employee = data_.FindEmployeeByExtension(call.extension);
     }
+    if constexpr (kTraced)
+        trace->Add({.step = TraceStep::kEmployee, .index = call.employee, .detail = foundBy});
     call.department = call.employee >= 0 ? data_.EmployeeDepartment(call.employee) : -1;
 
     // A trunk naming no valid carrier rates on the first one.
@@ -82,10 +115,20 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
     call.carrier = 0;
     if (call.trunkIndex >= 0 && IsCarrier(data_.trunks[call.trunkIndex].carrier))
         call.carrier = data_.trunks[call.trunkIndex].carrier;
+    if constexpr (kTraced)
+        trace->Add({.step = TraceStep::kTrunk,
+                    .index = call.trunkIndex,
+                    .detail = call.carrier,
+                    .number = {call.trunk}});
 
     // The contact is looked up before any dash goes in.
     call.contact = data_.FindContact(call.dialedNumber);
     call.destination = -1;
+    if constexpr (kTraced)
+        trace->Add({.step = TraceStep::kContact, .index = call.contact});
+    if constexpr (kTraced)
+        if (call.direction == kIncoming && options.incomingLocal)
+            trace->Add({.step = TraceStep::kIncomingAsLocal});
 
     if (!(call.direction == kIncoming && options.incomingLocal)) {
         // The prefix set is the trunk's carrier's; the rates may be another's.
@@ -101,8 +144,18 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
             call.isLocal =
                 p.callType == 0 || (p.callType >= 3 && (p.flags & kPrefixTreatAsLocal)) ? 1 : 0;
             call.isFree = (p.flags & kPrefixFree) ? 1 : 0;
-            if (p.changeCarrierTo != 0 && IsCarrier(p.changeCarrierTo - 1))
+            if constexpr (kTraced)
+                trace->Add({.step = TraceStep::kPrefix,
+                            .index = winner,
+                            .detail = call.carrier,
+                            .number = {call.callType, call.isLocal, call.isFree}});
+            if (p.changeCarrierTo != 0 && IsCarrier(p.changeCarrierTo - 1)) {
                 call.carrier = p.changeCarrierTo - 1;
+                if constexpr (kTraced)
+                    trace->Add({.step = TraceStep::kCarrierChanged, .detail = call.carrier});
+            }
+        } else if constexpr (kTraced) {
+            trace->Add({.step = TraceStep::kNoPrefix, .detail = call.carrier});
         }
 
         // The dash after the prefix goes in only when at least two characters follow it.
@@ -110,6 +163,8 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
         if (best > 0 && best < length - 1 &&
             (call.isLocal ? options.dashLocal : options.dashToll) && InsertDash(shown, best)) {
             dashes |= 1u << best;
+            if constexpr (kTraced)
+                trace->Add({.step = TraceStep::kDashAfterPrefix, .number = {best}});
             ++best;
             ++length;
         }
@@ -123,18 +178,27 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
             int found = -1;
             for (int i = best; i <= length && node != DestinationIndex::kNone; ++i) {
                 const int destination = destinationIndex_.Destination(node);
-                if (destination >= 0 &&
-                    static_cast<std::size_t>(destination) < data_.destinations.size()) {
+                const bool exists = destination >= 0 && static_cast<std::size_t>(destination) <
+                                                            data_.destinations.size();
+                if (exists) {
                     call.destination = destination;
                     found = i;
                 }
+                if constexpr (kTraced)
+                    TraceDestinationCode(*trace, code, shown + best, i - best,
+                                         exists ? destination : -1);
                 if (i < length - 1)
                     node = destinationIndex_.Step(node, static_cast<unsigned char>(shown[i]));
             }
             // Behind the dash after the prefix, when there is one.
+            if constexpr (kTraced)
+                trace->Add({.step = TraceStep::kDestination, .index = call.destination});
             if (options.dashCode && call.destination >= 0 && found - best > 0 && found < length &&
-                InsertDash(shown, found))
+                InsertDash(shown, found)) {
                 dashes |= 1u << (found - std::popcount(dashes));
+                if constexpr (kTraced)
+                    trace->Add({.step = TraceStep::kDashAfterCode, .number = {found}});
+            }
         }
     }
 
@@ -142,10 +206,18 @@ void CallRater::ClassifyCall(CallRecord& call, const RatingOptions& options) con
     if (options.usaFormat && Length(shown) >= 11 && shown[0] == '1') {
         FormatUsaNumber(shown);
         dashes = DashPositions(shown);
+        if constexpr (kTraced)
+            trace->Add({.step = TraceStep::kUsaFormat});
     }
     call.dialedDashes = dashes;
+    if constexpr (kTraced) {
+        TraceEntry number{.step = TraceStep::kShownNumber};
+        std::memcpy(number.text, shown, sizeof number.text);
+        number.text[sizeof number.text - 1] = 0;
+        trace->Add(number);
+    }
 
-    CalculateCost(call);
+    CalculateCost(call, trace);
 }
 
 }  // namespace korvel

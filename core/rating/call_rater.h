@@ -6,6 +6,7 @@
 #include "core/rating/destination_index.h"
 #include "core/rating/prefix_index.h"
 #include "core/rating/rate_clock.h"
+#include "core/rating/rating_trace.h"
 #include "core/settings/user_data.h"
 
 namespace korvel {
@@ -26,12 +27,16 @@ public:
 
     // Sets every derived field (the dash positions of the shown number too) from the call's
     // stored fields, so a call is rated again as it was the first time; ends with CalculateCost.
-    void ClassifyCall(CallRecord& call, const RatingOptions& options) const;
-    void CalculateCost(CallRecord& call) const;
+    // A trace, when given, receives every step taken (and allocates); loading passes none.
+    void ClassifyCall(CallRecord& call, const RatingOptions& options,
+                      RatingTrace* trace = nullptr) const;
+    void CalculateCost(CallRecord& call, RatingTrace* trace = nullptr) const;
 
-    // Main-currency amount of one unit of the alternative currency on that date.
-    double ExchangeRateOn(PackedDate date) const;
+    // Main-currency amount of one unit of the alternative currency on that date; historyEntry
+    // receives the index of the history entry used, -1 for the fixed rate.
+    double ExchangeRateOn(PackedDate date, int* historyEntry = nullptr) const;
     bool IsHoliday(const RateClock& clock) const;
+    HolidayKind HolidayKindOf(const RateClock& clock) const;
     // Seconds from the clock to hour:minute of its day; negative when that lies before it.
     static int SecondsUntil(int hour, int minute, const RateClock& clock);
 
@@ -50,10 +55,15 @@ public:
     int64_t CountHolidays(int64_t firstDay, int64_t count) const;
 
 private:
+    template <bool kTraced>
+    void Classify(CallRecord& call, const RatingOptions& options, RatingTrace* trace) const;
+    template <bool kTraced>
+    double CostOf(const CallRecord& call, RatingTrace* trace) const;
     // The first period that applies at the clock, and for how many seconds from there.
-    // holiday: 1 or 0 when the kind of day is known, -1 to look it up when a period asks.
+    // holiday: on entry the day's HolidayKind when already known, else -1 to look it up when a
+    // period asks; on return the kind, or -1 when no period asked.
     const UDRatePeriod* PeriodAt(const UDRateBlock& block, const RateClock& clock, int64_t& span,
-                                 int holiday = -1) const;
+                                 int& holiday) const;
     // Charges whole days of a long call at once; returns how many days it charged (0 when a day
     // kind ahead leaves some seconds without a period: the walk stops there itself).
     int64_t ChargeWholeDays(const UDRateBlock& block, const RateClock& clock, int64_t days,

@@ -76,7 +76,8 @@ int64_t CallRater::ChargeWholeDays(const UDRateBlock& block, const RateClock& cl
         RateClock c = clock;
         for (int64_t left = kSecondsPerDay; left > 0;) {
             int64_t span = 0;
-            const UDRatePeriod* period = PeriodAt(block, c, span, holiday);
+            int kind = holiday ? kDatedHoliday : kNoHoliday;
+            const UDRatePeriod* period = PeriodAt(block, c, span, kind);
             if (!period) {
                 complete[holiday] = false;
                 break;

@@ -71,6 +71,8 @@ constexpr int kCmdAddEditTrunk = 10022;
 constexpr int kCmdAddContact = 10023;
 constexpr int kCmdAddProject = 10024;
 constexpr int kCmdDialNumber = 10030;
+// How the rating reached the current call's cost (free next to the context commands).
+constexpr int kCmdExplainCost = 10031;
 
 // Report preview toolbar.
 constexpr int kCmdPreviewPageNumbers = 11001;

@@ -45,6 +45,7 @@ constexpr int kDlgPageUDERateCode = 266;
 constexpr int kDlgExchangeRate = 267;
 constexpr int kDlgPageUDProject = 268;
 constexpr int kDlgProject = 269;
+constexpr int kDlgExplainCost = 270;  // how the rating reached one call's cost
 
 // ---- Shared by several dialogs --------------------------------------------------------------
 
@@ -457,5 +458,9 @@ constexpr int kCtlCity = 6226;
 // ---- 267 Currency exchange rate -------------------------------------------------------------
 
 constexpr int kCtlRateStartDate = 6299;
+
+// ---- 270 Explain cost -----------------------------------------------------------------------
+
+constexpr int kCtlExplainText = 6360;  // filled at run time
 
 }  // namespace korvel

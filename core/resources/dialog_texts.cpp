@@ -47,6 +47,7 @@ constexpr DialogCaptionEntry kCaptions[] = {
     {kDlgExchangeRate, "Currency exchange rate"},
     {kDlgPageUDProject, "Projects"},
     {kDlgProject, "Project information"},
+    {kDlgExplainCost, "Explain cost"},
 };
 
 constexpr ControlTextEntry kControlTexts[] = {
@@ -446,6 +447,10 @@ constexpr ControlTextEntry kControlTexts[] = {
     {kDlgProject, kCtlHelp, "Help"},
     {kDlgProject, kCtlNameField, "Project"},
     {kDlgProject, kCtlAccCodeField, "Account code"},
+
+    // 270 Explain cost
+    {kDlgExplainCost, kCtlCancel, "Close"},
+    {kDlgExplainCost, kCtlCopy, "&Copy"},
 };
 
 constexpr bool CaptionsAscending()

@@ -94,6 +94,7 @@ constexpr MenuItem kCallsContextMenu[] = {
     Command(kCmdAddProject, "Add &Project"),
     kSeparator,
     Command(kCmdDialNumber, "&Dial number"),
+    Command(kCmdExplainCost, "E&xplain cost..."),
     kEnd,
 };
 

@@ -1,20 +1,27 @@
+#include "core/calls/call_field_text.h"
 #include "core/filter/call_filter.h"
 #include "core/platform/ansi.h"
 #include "core/resources/command_ids.h"
+#include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
 #include "gui/gui_fixture.h"
 #include "gui/level_cases.h"
+#include "gui/modal_script.h"
 #include "ui/calls_list/calls_list_context_menu.h"
 #include "ui/calls_list/calls_list_model.h"
 #include "ui/calls_list/calls_list_view.h"
+#include "ui/calls_list/explain_cost_dialog.h"
 #include "ui/shell/command_rules.h"
 #include "ui/shell/command_set.h"
 #include "ui/shell/status_panes.h"
+#include "ui/widgets/control_id.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 
@@ -78,7 +85,7 @@ TEST_F(GuiContextMenu, EnablingFollowsTheRowUnderTheMouse)
     ASSERT_EQ(store.visible[0], f.CurrentCall());
     for (const int id : {kCmdQuickFilterExtension, kCmdQuickFilterTrunk, kCmdQuickFilterEmployee,
                          kCmdQuickFilterCountry, kCmdAddEditEmployee, kCmdAddEditTrunk,
-                         kCmdAddContact, kCmdDialNumber})
+                         kCmdAddContact, kCmdDialNumber, kCmdExplainCost})
         EXPECT_EQ(CommandBuilt(id), MenuEnabled(f, id)) << id;
     // No contact, no project, no hidden rows yet, links to projects off.
     for (const int id : {kCmdQuickFilterContact, kCmdQuickFilterProject, kCmdAddProject,
@@ -104,8 +111,8 @@ TEST_F(GuiContextMenu, EnablingFollowsTheRowUnderTheMouse)
     EXPECT_EQ(-1, f.CurrentCall());
     for (int id = kCmdQuickFilterFirst; id <= kCmdQuickFilterLast; ++id)
         EXPECT_FALSE(MenuEnabled(f, id)) << id;
-    for (const int id :
-         {kCmdAddEditEmployee, kCmdAddEditTrunk, kCmdAddContact, kCmdAddProject, kCmdDialNumber})
+    for (const int id : {kCmdAddEditEmployee, kCmdAddEditTrunk, kCmdAddContact, kCmdAddProject,
+                         kCmdDialNumber, kCmdExplainCost})
         EXPECT_FALSE(MenuEnabled(f, id)) << id;
     // Hiding works on the selection, not on the row under the mouse.
     EXPECT_TRUE(MenuEnabled(f, kCmdHideSelectedRecords));
@@ -133,6 +140,31 @@ TEST_F(GuiContextMenu, QuickFilterAndDialNumberActOnTheCallUnderTheMouse)
     f.ContextMenu()->Action(kCmdUndoFilter)->trigger();
     CloseMenu(f);
     EXPECT_EQ(3, test::ListModelOf(f)->rowCount());
+}
+
+TEST_F(GuiContextMenu, ExplainCostShowsTheRatingEndingWithTheListsCost)
+{
+    CMainFrame& f = OpenCalls();
+    for (const int row : {0, 1, 2}) {
+        SCOPED_TRACE(row);
+        const QString cost = f.Work().CellText(static_cast<uint32_t>(row), kColCost);
+        QString shown, copied;
+        test::ModalScript script;
+        script.Then(test::ModalScript::On<ExplainCostDialog>([&](ExplainCostDialog* d) {
+            shown = d->Text();
+            FindControl<QPushButton>(d, kCtlCopy)->click();
+            copied = QApplication::clipboard()->text();
+            d->reject();
+        }));
+        RightClick(f, RowPoint(f, row));
+        ASSERT_TRUE(MenuEnabled(f, kCmdExplainCost));
+        f.ContextMenu()->Action(kCmdExplainCost)->trigger();
+        CloseMenu(f);
+        EXPECT_EQ(0u, script.Pending());
+        ASSERT_FALSE(cost.isEmpty());
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("\nCost: ") + cost)) << shown.toStdString();
+        EXPECT_EQ(shown, copied);
+    }
 }
 
 TEST_F(GuiContextMenu, SavedFiltersFillItsApplyFilterPopup)

@@ -26,6 +26,7 @@ inline constexpr LevelCase kLevelCases[] = {
     {kCmdReports, 3, false},
     {kCmdFilterEditor, 3, false},
     {kCmdDialNumber, 3, true},
+    {kCmdExplainCost, 3, true},
     {kCmdQuickFilterExtension, 3, true},
 };
 

@@ -82,6 +82,7 @@ CommandState CommandRule(int id, const CommandSnapshot& s)
                     s.currentHasAccountCode,
                 false};
     case kCmdDialNumber: return {s.currentCall && s.currentHasDialedNumber, false};
+    case kCmdExplainCost: return {s.currentCall, false};
     default: return {false, false};
     }
 }

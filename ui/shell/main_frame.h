@@ -147,6 +147,7 @@ private:
     void OnQuickFilter(int commandId);
     void OnDialNumber();
     void OnEditSettingOfCall(int commandId);
+    void OnExplainCost();
     bool CommandEnabled(int commandId) const;
     const CallRecord* CurrentCallRecord() const;
 

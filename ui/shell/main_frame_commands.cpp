@@ -66,6 +66,7 @@ void CMainFrame::RunCommand(int id)
         case kCmdAddEditTrunk:
         case kCmdAddContact:
         case kCmdAddProject: OnEditSettingOfCall(id); break;
+        case kCmdExplainCost: OnExplainCost(); break;
         // The commands of dialogs still to come have no handler: they stay disabled
         // (command_rules.cpp) until their handler is added here.
         default: break;

@@ -1,12 +1,15 @@
 // The main window's calls list commands: the context menu, hiding rows, quick filters, dialing,
-// adding or editing the settings record behind a call, and finding a dialed number.
+// adding or editing the settings record behind a call, explaining a call's cost and finding a
+// dialed number.
 #include "core/platform/ansi.h"
 #include "core/platform/notifier.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
+#include "core/workspace/explain_cost.h"
 #include "core/workspace/find_history.h"
 #include "ui/calls_list/calls_list_context_menu.h"
 #include "ui/calls_list/calls_list_view.h"
+#include "ui/calls_list/explain_cost_dialog.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/find_dialog.h"
 #include "ui/shell/main_frame.h"
@@ -101,6 +104,14 @@ void CMainFrame::OnEditSettingOfCall(int commandId)
         return;
     BusyScope busy(*this);
     ws_.SettingsChanged();
+}
+
+void CMainFrame::OnExplainCost()
+{
+    if (!CurrentCallRecord() || !CommandEnabled(kCmdExplainCost))
+        return;
+    ExplainCostDialog dialog(ExplainCallCost(ws_, static_cast<uint32_t>(currentCall_)), this);
+    dialog.exec();
 }
 
 // --- Find ------------------------------------------------------------------------------------

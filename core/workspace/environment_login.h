@@ -1,0 +1,12 @@
+#pragma once
+// Logging in without a window: the programs that run unattended take the password from
+// $KORVEL_PASSWORD.
+namespace korvel {
+
+class Workspace;
+
+// Sets the workspace's level: the Administrator's when the database asks for no password,
+// else the level of the password in KORVEL_PASSWORD; false when none matches.
+bool LogInFromEnvironment(Workspace& ws);
+
+}  // namespace korvel
