@@ -1,44 +1,51 @@
 #include "ui/shell/toolbar_icons.h"
 
 #include "core/resources/command_ids.h"
-
-#include <QStyle>
+#include "ui/shell/bundled_icons.h"
 
 namespace korvel {
 
 namespace {
-struct IconChoice {
+struct IconName {
     int commandId;
     const char* themeName;
-    QStyle::StandardPixmap fallback;
 };
 
-constexpr IconChoice kIcons[] = {
-    {kCmdOpen, "document-open", QStyle::SP_DialogOpenButton},
-    {kCmdClose, "document-close", QStyle::SP_DialogCloseButton},
-    {kCmdRefresh, "view-refresh", QStyle::SP_BrowserReload},
-    {kCmdAutoRefresh, "media-playlist-repeat", QStyle::SP_MediaPlay},
-    {kCmdFilterEditor, "view-filter", QStyle::SP_FileDialogListView},
-    {kCmdUndoFilter, "edit-undo", QStyle::SP_ArrowBack},
-    {kCmdClearFilter, "edit-clear", QStyle::SP_DialogResetButton},
-    {kCmdReports, "x-office-document", QStyle::SP_FileDialogDetailedView},
-    {kCmdQuickReport, "document-print", QStyle::SP_FileIcon},
-    {kCmdFind, "edit-find", QStyle::SP_FileDialogContentsView},
-    {kCmdFindNext, "go-down", QStyle::SP_ArrowDown},
-    {kCmdSettings, "preferences-system", QStyle::SP_ComputerIcon},
-    {kCmdHelpTopics, "help-contents", QStyle::SP_DialogHelpButton},
-    {kCmdAbout, "help-about", QStyle::SP_MessageBoxInformation},
+constexpr IconName kIcons[] = {
+    {kCmdOpen, "document-open"},         {kCmdClose, "document-close"},
+    {kCmdRefresh, "view-refresh"},       {kCmdAutoRefresh, "media-playlist-repeat"},
+    {kCmdFilterEditor, "view-filter"},   {kCmdUndoFilter, "edit-undo"},
+    {kCmdClearFilter, "edit-clear"},     {kCmdReports, "x-office-document"},
+    {kCmdQuickReport, "document-print"}, {kCmdFind, "edit-find"},
+    {kCmdFindNext, "go-down"},           {kCmdSettings, "preferences-system"},
+    {kCmdHelpTopics, "help-contents"},   {kCmdAbout, "help-about"},
 };
 }  // namespace
 
-QIcon ToolbarIcon(int commandId, const QStyle* style)
+const char* ToolbarIconName(int commandId)
 {
-    for (const IconChoice& c : kIcons) {
-        if (c.commandId != commandId)
-            continue;
-        return QIcon::fromTheme(QString::fromLatin1(c.themeName), style->standardIcon(c.fallback));
-    }
-    return QIcon();
+    for (const IconName& i : kIcons)
+        if (i.commandId == commandId)
+            return i.themeName;
+    return nullptr;
+}
+
+bool DesktopThemeHasToolbarIcons()
+{
+    if (QIcon::themeName().isEmpty())
+        return false;
+    for (const IconName& i : kIcons)
+        if (!QIcon::hasThemeIcon(QString::fromLatin1(i.themeName)))
+            return false;
+    return true;
+}
+
+QIcon ToolbarIcon(int commandId, bool fromDesktop)
+{
+    const char* name = ToolbarIconName(commandId);
+    if (!name)
+        return QIcon();
+    return fromDesktop ? QIcon::fromTheme(QString::fromLatin1(name)) : BundledIcon(name);
 }
 
 }  // namespace korvel
