@@ -46,9 +46,9 @@ public:
                QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // Shows the window minimised when a command line is to be processed, else maximised or
-    // normal as the stored layout says.
-    void ShowAtStart(bool commandLine);
+    // Shows the window minimised when the command line is a task, else (no arguments or a call
+    // file) maximised or normal as the stored layout says.
+    void ShowAtStart(const QString& commandLine);
     // The settings database (false after message 25311: the program ends), the login (false
     // when cancelled: the program ends too), then an empty calls store.
     bool Start();
