@@ -161,6 +161,15 @@ TEST_F(GuiMainFrame, ACallFileOnTheCommandLineOpensInTheStoredMaximisedWindow)
     EXPECT_FALSE(frame_->isMinimized());
     EXPECT_EQ(5, test::ListModelOf(*frame_)->rowCount());
 
+    // Minimised by the user (the state no longer says maximised), the window comes back
+    // maximised for the next file.
+    frame_->setWindowState(Qt::WindowMinimized);
+    ASSERT_FALSE(frame_->isMaximized());
+    const QString next = CallFile("2024_04.kvl", test::MakeFileCalls(3));
+    EXPECT_EQ(1, frame_->HandOver(kHandOverFromSecond, next));
+    EXPECT_TRUE(frame_->isMaximized());
+    EXPECT_FALSE(frame_->isMinimized());
+
     // A task still runs in a minimised window.
     CMainFrame task(profile_, dir_.path(), &notifier_);
     task.ShowAtStart(QStringLiteral("report=\"summary\" out=\"monthly\""));

@@ -379,8 +379,10 @@ int CMainFrame::HandOver(int kind, const QString& text)
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return 0;
     if (HasCallFileSuffix(text)) {
+        // Some window managers forget the maximised state while the window is minimised.
         if (isMinimized())
-            setWindowState(windowState() & ~Qt::WindowMinimized);
+            setWindowState((windowState() & ~Qt::WindowMinimized) |
+                           (maximizedBeforeMinimized_ ? Qt::WindowMaximized : Qt::WindowNoState));
         QString path = text;
         path.replace(u'"', u' ');
         OpenFiles({path.trimmed()});
@@ -415,6 +417,13 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         SaveLayout();
     started_ = false;
     event->accept();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        maximizedBeforeMinimized_ = isMaximized();
+    QMainWindow::changeEvent(event);
 }
 
 void CMainFrame::SaveLayout()

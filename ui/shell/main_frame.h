@@ -107,6 +107,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class BusyScope;
@@ -162,6 +163,8 @@ private:
     TaskRunner taskRunner_;
     Dialer dialer_;
     bool started_ = false;
+    // Whether the window was maximised before it was last minimised.
+    bool maximizedBeforeMinimized_ = false;
     int busy_ = 0;
     int64_t rememberedCall_ = -1;
     int cachedSelectionCount_ = -1;
