@@ -149,8 +149,8 @@ void Draw(QPainter& p, Shape shape, bool on)
         break;
     case Shape::AutoRefresh: {
         if (on) {
-            p.setPen(Qt::NoPen);
             p.setBrush(kFill);
+            UsePen(p, kFill, 0.5);
             p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
             p.setBrush(Qt::NoBrush);
         }

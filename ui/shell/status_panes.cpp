@@ -60,7 +60,7 @@ StatusPanes::StatusPanes(QStatusBar* bar)
     const double digit = bar_->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
     const double scale = std::max(1.0, digit / 5.5);
     filter_ = new QLabel(bar_);
-    filter_->setIndent(4);
+    filter_->setContentsMargins(6, 0, 6, 0);
     filter_->setFrameShape(QFrame::StyledPanel);
     filter_->setFrameShadow(QFrame::Sunken);
     filter_->setObjectName(QStringLiteral("filterPane"));
