@@ -100,6 +100,19 @@ TEST_F(GuiToolbarIcons, ADesktopThemeThatLacksOneGivesNoneOfThem)
         EXPECT_TRUE(name.isEmpty()) << name.toStdString();
 }
 
+TEST_F(GuiToolbarIcons, AnIconTheThemeNamesButNobodyCanReadCountsAsMissing)
+{
+    WriteTheme(QStringLiteral("damaged"), ToolbarIconNames());
+    QFile broken(themes_.filePath(QStringLiteral("damaged/16x16/actions/view-filter.png")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not an image");
+    broken.close();
+    QIcon::setThemeName(QStringLiteral("damaged"));
+    EXPECT_FALSE(DesktopThemeHasToolbarIcons());
+    for (const QString& name : ShownIconNames())
+        EXPECT_TRUE(name.isEmpty()) << name.toStdString();
+}
+
 TEST_F(GuiToolbarIcons, TheAutoRefreshButtonShowsWhenItIsOn)
 {
     QIcon::setThemeName(QStringLiteral("none"));

@@ -34,9 +34,13 @@ bool DesktopThemeHasToolbarIcons()
 {
     if (QIcon::themeName().isEmpty())
         return false;
-    for (const IconName& i : kIcons)
-        if (!QIcon::hasThemeIcon(QString::fromLatin1(i.themeName)))
+    // An icon the theme names but Qt cannot read (an SVG without the SVG plugin) counts as
+    // missing.
+    for (const IconName& i : kIcons) {
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(i.themeName));
+        if (icon.isNull() || icon.pixmap(QSize(22, 22)).isNull())
             return false;
+    }
     return true;
 }
 
