@@ -62,8 +62,9 @@ struct TextTableOptions {
 TextTableOptions DefaultTextTableOptions(int fieldCount);
 
 // Values the dialog never produces are brought back into range: skip into 0..20, size into
-// 1..128, an unknown separator type to "other", an unknown encoding to Windows-1252, an empty separator to ";", and an order that
-// names a field outside 0..fieldCount-1 or one field twice to the field order.
+// 1..128, an unknown separator type to "other", an unknown encoding to Windows-1252, an empty
+// separator to ";", and an order that names a field outside 0..fieldCount-1 or one field twice
+// to the field order.
 void NormalizeTextTableOptions(TextTableOptions& options, int fieldCount);
 
 TextTableOptions LoadTextTableOptions(const Profile& profile, const QString& section,

@@ -100,6 +100,18 @@ TEST_F(GuiToolbarIcons, ADesktopThemeThatLacksOneGivesNoneOfThem)
         EXPECT_TRUE(name.isEmpty()) << name.toStdString();
 }
 
+TEST_F(GuiToolbarIcons, SettingsTakesTheStandardNameWhereTheThemeLacksConfigure)
+{
+    QStringList names = ToolbarIconNames();
+    names.replace(names.indexOf(QStringLiteral("configure")), QStringLiteral("preferences-system"));
+    WriteTheme(QStringLiteral("standard"), names);
+    QIcon::setThemeName(QStringLiteral("standard"));
+    const std::vector<QString> shown = ShownIconNames();
+    ASSERT_EQ(14u, shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(names[static_cast<qsizetype>(i)], shown[i]);
+}
+
 TEST_F(GuiToolbarIcons, AnIconTheThemeNamesButNobodyCanReadCountsAsMissing)
 {
     WriteTheme(QStringLiteral("damaged"), ToolbarIconNames());

@@ -39,7 +39,7 @@ constexpr ShapeName kShapes[] = {
     {"view-filter", Shape::Filter},   {"edit-undo", Shape::Undo},
     {"edit-clear", Shape::Clear},     {"x-office-document", Shape::Reports},
     {"document-print", Shape::Print}, {"edit-find", Shape::Find},
-    {"go-down", Shape::FindNext},     {"preferences-system", Shape::Settings},
+    {"go-down", Shape::FindNext},     {"configure", Shape::Settings},
     {"help-contents", Shape::Help},   {"help-about", Shape::About},
 };
 

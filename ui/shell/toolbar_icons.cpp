@@ -6,50 +6,77 @@
 namespace korvel {
 
 namespace {
+// The name a theme is asked for first, and the one of the freedesktop standard where desktops
+// differ in what they call it.
 struct IconName {
     int commandId;
     const char* themeName;
+    const char* otherName;
 };
 
 constexpr IconName kIcons[] = {
-    {kCmdOpen, "document-open"},         {kCmdClose, "document-close"},
-    {kCmdRefresh, "view-refresh"},       {kCmdAutoRefresh, "media-playlist-repeat"},
-    {kCmdFilterEditor, "view-filter"},   {kCmdUndoFilter, "edit-undo"},
-    {kCmdClearFilter, "edit-clear"},     {kCmdReports, "x-office-document"},
-    {kCmdQuickReport, "document-print"}, {kCmdFind, "edit-find"},
-    {kCmdFindNext, "go-down"},           {kCmdSettings, "preferences-system"},
-    {kCmdHelpTopics, "help-contents"},   {kCmdAbout, "help-about"},
+    {kCmdOpen, "document-open", nullptr},
+    {kCmdClose, "document-close", nullptr},
+    {kCmdRefresh, "view-refresh", nullptr},
+    {kCmdAutoRefresh, "media-playlist-repeat", nullptr},
+    {kCmdFilterEditor, "view-filter", nullptr},
+    {kCmdUndoFilter, "edit-undo", nullptr},
+    {kCmdClearFilter, "edit-clear", nullptr},
+    {kCmdReports, "x-office-document", nullptr},
+    {kCmdQuickReport, "document-print", nullptr},
+    {kCmdFind, "edit-find", nullptr},
+    {kCmdFindNext, "go-down", nullptr},
+    {kCmdSettings, "configure", "preferences-system"},
+    {kCmdHelpTopics, "help-contents", nullptr},
+    {kCmdAbout, "help-about", nullptr},
 };
+
+const IconName* Find(int commandId)
+{
+    for (const IconName& i : kIcons)
+        if (i.commandId == commandId)
+            return &i;
+    return nullptr;
+}
+
+// An icon the theme names but Qt cannot read (an SVG without the SVG plugin) counts as missing.
+QIcon ReadableThemeIcon(const char* name)
+{
+    if (!name)
+        return QIcon();
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+    return icon.isNull() || icon.pixmap(QSize(22, 22)).isNull() ? QIcon() : icon;
+}
+
+QIcon DesktopIcon(const IconName& i)
+{
+    const QIcon icon = ReadableThemeIcon(i.themeName);
+    return icon.isNull() ? ReadableThemeIcon(i.otherName) : icon;
+}
 }  // namespace
 
 const char* ToolbarIconName(int commandId)
 {
-    for (const IconName& i : kIcons)
-        if (i.commandId == commandId)
-            return i.themeName;
-    return nullptr;
+    const IconName* i = Find(commandId);
+    return i ? i->themeName : nullptr;
 }
 
 bool DesktopThemeHasToolbarIcons()
 {
     if (QIcon::themeName().isEmpty())
         return false;
-    // An icon the theme names but Qt cannot read (an SVG without the SVG plugin) counts as
-    // missing.
-    for (const IconName& i : kIcons) {
-        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(i.themeName));
-        if (icon.isNull() || icon.pixmap(QSize(22, 22)).isNull())
+    for (const IconName& i : kIcons)
+        if (DesktopIcon(i).isNull())
             return false;
-    }
     return true;
 }
 
 QIcon ToolbarIcon(int commandId, bool fromDesktop)
 {
-    const char* name = ToolbarIconName(commandId);
-    if (!name)
+    const IconName* i = Find(commandId);
+    if (!i)
         return QIcon();
-    return fromDesktop ? QIcon::fromTheme(QString::fromLatin1(name)) : BundledIcon(name);
+    return fromDesktop ? DesktopIcon(*i) : BundledIcon(i->themeName);
 }
 
 }  // namespace korvel

@@ -5,7 +5,8 @@
 
 namespace korvel {
 
-// The freedesktop name of a toolbar command's icon; nullptr for a command without one.
+// The icon-theme name a toolbar command's icon is asked for first; nullptr for a command
+// without one.
 const char* ToolbarIconName(int commandId);
 // True when the desktop's icon theme has the icon of every toolbar command.
 bool DesktopThemeHasToolbarIcons();
