@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     o.separatorText = QString(QChar(data[1] ? data[1] : ';'));
     o.trimSpaces = data[0] & 4;
     o.firstLineIsHeader = data[0] & 8;
+    o.encoding = (data[0] & 0x40) ? korvel::kEncodingUtf8 : korvel::kEncodingWindows1252;
     for (int i = 0; i < kFields; ++i) {
         const uint8_t a = data[2 + 2 * i];
         const uint8_t b = data[3 + 2 * i];

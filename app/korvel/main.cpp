@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     InitTranslations(home, profile);
 
     CMainFrame frame(profile, home);
-    frame.ShowAtStart(!commandLine.isEmpty());
+    frame.ShowAtStart(commandLine);
     InstanceServer server(
         [&frame](int kind, const QString& text) { return frame.HandOver(kind, text); });
     // Without the socket a second instance finds nobody and drops its arguments.

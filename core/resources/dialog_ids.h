@@ -151,6 +151,8 @@ constexpr int kCtlTableDeleteAll = 6220;       // import
 constexpr int kCtlTableExcelFriendly = 6220;   // export
 constexpr int kCtlTableAddNew = 5107;
 constexpr int kCtlTableUpdateExisting = 6207;
+constexpr int kCtlTableEncodingLabel = 6401;
+constexpr int kCtlTableEncoding = 6402;
 
 // ---- 204 Set database location --------------------------------------------------------------
 

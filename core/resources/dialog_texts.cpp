@@ -86,6 +86,7 @@ constexpr ControlTextEntry kControlTexts[] = {
     {kDlgTextTableOptions, kCtlTableTrimSpaces, "Trim spaces"},
     {kDlgTextTableOptions, kCtlTableFirstLineHeader, "First line is header"},
     {kDlgTextTableOptions, kCtlTableDeleteAll, "Delete all existing records"},
+    {kDlgTextTableOptions, kCtlTableEncodingLabel, "&Encoding"},
 
     // 204 Set database location
     {kDlgDatabaseLocation, kCtlOk, "OK"},

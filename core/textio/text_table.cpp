@@ -32,6 +32,33 @@ QByteArray AnsiBytes(const QString& text)
     return bytes;
 }
 
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+// Where the text of count characters starting at begin ends; at most at end.
+qsizetype Utf8Advance(const char* data, qsizetype begin, qsizetype end, int count)
+{
+    qsizetype pos = begin;
+    for (int i = 0; i < count && pos < end; ++i) {
+        ++pos;
+        while (pos < end && (static_cast<unsigned char>(data[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return pos;
+}
+
+// The text cut to size characters and padded with blanks to size, as UTF-8.
+QByteArray Utf8FixedWidth(const QString& text, int size, bool leftAligned)
+{
+    QList<uint> chars = text.toUcs4();
+    if (chars.size() > size)
+        chars.resize(size);
+    const QByteArray bytes =
+        QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size())
+            .toUtf8();
+    const QByteArray pad(size - chars.size(), ' ');
+    return leftAligned ? bytes + pad : pad + bytes;
+}
+
 }  // namespace
 
 TextTable::TextTable(bool import, Profile& profile, Notifier& notifier)
@@ -124,13 +151,18 @@ bool TextTable::OpenFile(const QString& path)
         return false;
     }
     path_ = path;
-    separator_ = options_.Separator();
+    UseEncoding(options_.encoding == kEncodingUtf8);
     fixedWidth_ = options_.separatorType == kSeparatorFixedWidth;
     if (import_) {
         reader_ = std::make_unique<TextLineReader>(*input_);
+        firstLine_ = true;
         if (options_.firstLineIsHeader)
             ReadRecord();
-    } else if (options_.firstLineIsHeader) {
+    } else if (utf8_) {
+        // Spreadsheets take a file without the mark for their own code page.
+        output_->Write(QByteArray(kUtf8Mark));
+    }
+    if (!import_ && options_.firstLineIsHeader) {
         BeginRecord();
         int field = 0;
         while (NextField(field))
@@ -142,6 +174,12 @@ bool TextTable::OpenFile(const QString& path)
     fieldsDone_ = 0;
     processed_ = added_ = updated_ = 0;
     return true;
+}
+
+void TextTable::UseEncoding(bool utf8)
+{
+    utf8_ = utf8;
+    separator_ = options_.SeparatorBytes(utf8);
 }
 
 bool TextTable::NextActivePosition(int& position)
@@ -169,6 +207,13 @@ bool TextTable::ReadRecord()
     bool tooLong = false;
     if (!reader_->ReadLine(line_, tooLong))
         return false;
+    if (firstLine_) {
+        firstLine_ = false;
+        if (line_.startsWith(kUtf8Mark)) {
+            line_.remove(0, 3);
+            UseEncoding(true);
+        }
+    }
     // A cut line gives no field at all, so it can never pass as a complete record.
     linePos_ = tooLong ? -1 : 0;
     return true;
@@ -177,6 +222,8 @@ bool TextTable::ReadRecord()
 QString TextTable::FieldText(qsizetype begin, qsizetype end) const
 {
     // A NUL byte stays a character of its own, so the columns behind it keep their place.
+    if (utf8_)
+        return QString::fromUtf8(line_.constData() + begin, end - begin);
     QString text;
     const char* data = line_.constData();
     while (begin < end) {
@@ -204,26 +251,28 @@ bool TextTable::NextField(int& fieldId, QString& text)
     qsizetype end = length;
     bool toLineEnd = false;
     if (fixedWidth_) {
-        if (p.size >= length - begin)
+        // The size counts characters: in UTF-8 one may take several bytes.
+        const qsizetype stop = utf8_ ? Utf8Advance(data, begin, length, p.size)
+                                     : begin + std::min<qsizetype>(p.size, length - begin);
+        if (stop >= length)
             toLineEnd = true;
         else
-            end = begin + p.size;
+            end = stop;
     } else {
         for (int k = 0; k < p.skip; ++k) {
-            const void* sep =
-                std::memchr(data + begin, separator_, static_cast<std::size_t>(length - begin));
-            if (!sep)
+            const qsizetype sep = line_.indexOf(separator_, begin);
+            if (sep < 0)
                 break;
-            begin = static_cast<const char*>(sep) - data + 1;
+            begin = sep + separator_.size();
         }
-        const void* sep =
-            std::memchr(data + begin, separator_, static_cast<std::size_t>(length - begin));
-        if (sep)
-            end = static_cast<const char*>(sep) - data;
+        const qsizetype sep = line_.indexOf(separator_, begin);
+        if (sep >= 0)
+            end = sep;
         else
             toLineEnd = true;
     }
-    linePos_ = toLineEnd ? -1 : end + 1;
+    // Past the separator, or in fixed width the blank behind every field.
+    linePos_ = toLineEnd ? -1 : end + (fixedWidth_ ? 1 : separator_.size());
     qsizetype textBegin = begin;
     qsizetype textEnd = end;
     if (options_.trimSpaces || toLineEnd) {
@@ -278,17 +327,22 @@ void TextTable::WriteField(const QString& text, bool leftAligned)
 {
     if (import_)
         return;
-    QByteArray bytes = AnsiBytes(text);
     if (fixedWidth_) {
-        if (bytes.size() > size_)
-            bytes.truncate(size_);
-        const QByteArray pad(size_ - bytes.size(), ' ');
-        line_ += leftAligned ? bytes + pad : pad + bytes;
+        if (utf8_) {
+            line_ += Utf8FixedWidth(text, size_, leftAligned);
+        } else {
+            QByteArray bytes = AnsiBytes(text);
+            if (bytes.size() > size_)
+                bytes.truncate(size_);
+            const QByteArray pad(size_ - bytes.size(), ' ');
+            line_ += leftAligned ? bytes + pad : pad + bytes;
+        }
         line_ += ' ';
     } else {
         if (fieldsDone_ > 0)
-            line_.append(skip_ + 1, separator_);
-        line_ += bytes;
+            for (int k = 0; k <= skip_; ++k)
+                line_ += separator_;
+        line_ += utf8_ ? text.toUtf8() : AnsiBytes(text);
     }
     ++fieldsDone_;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The text import/export engine: one object per run reads or writes a table file record by
-// record for its caller, which decides what each field means. Files are Windows-1252 text, one
-// record a line; export writes "\n" line ends.
+// record for its caller, which decides what each field means. Files are Windows-1252 or UTF-8
+// text as the options say, one record a line; export writes "\n" line ends and a byte-order mark
+// in front of UTF-8, and an import file that starts with that mark is read as UTF-8 whatever
+// the options say.
 #include "core/textio/text_table_options.h"
 
 #include <QByteArray>
@@ -100,6 +102,7 @@ public:
 private:
     bool NextActivePosition(int& position);
     QString FieldText(qsizetype begin, qsizetype end) const;
+    void UseEncoding(bool utf8);
 
     const bool import_;
     Profile& profile_;
@@ -109,8 +112,10 @@ private:
     QStringList names_;
     TextTableOptions options_;
     int activeCount_ = 0;
-    char separator_ = ';';
+    QByteArray separator_;
     bool fixedWidth_ = false;
+    bool utf8_ = false;
+    bool firstLine_ = false;  // import: the next line is the file's first
 
     std::unique_ptr<QFile> input_;
     std::unique_ptr<AtomicSave> output_;

@@ -37,6 +37,14 @@ char TextTableOptions::Separator() const
     return bytes[0] != '\0' ? bytes[0] : ';';
 }
 
+QByteArray TextTableOptions::SeparatorBytes(bool utf8) const
+{
+    if (!utf8 || separatorType == kSeparatorTab || separatorText.isEmpty())
+        return QByteArray(1, Separator());
+    const QString first = separatorText.left(separatorText.front().isHighSurrogate() ? 2 : 1);
+    return first.toUtf8();
+}
+
 TextTableOptions DefaultTextTableOptions(int fieldCount)
 {
     TextTableOptions options;
@@ -68,6 +76,8 @@ void NormalizeTextTableOptions(TextTableOptions& options, int fieldCount)
         options.separatorType = kSeparatorOther;
     if (options.separatorText.isEmpty())
         options.separatorText = QStringLiteral(";");
+    if (options.encoding != kEncodingUtf8)
+        options.encoding = kEncodingWindows1252;
 }
 
 TextTableOptions LoadTextTableOptions(const Profile& profile, const QString& section,
@@ -84,6 +94,7 @@ TextTableOptions LoadTextTableOptions(const Profile& profile, const QString& sec
     o.separatorType = profile.GetInt(section, QStringLiteral("SepType"), kSeparatorOther);
     o.separatorText = profile.GetString(section, QStringLiteral("Separator"), QStringLiteral(";"));
     o.firstLineIsHeader = profile.GetInt(section, QStringLiteral("First"), 0) != 0;
+    o.encoding = profile.GetInt(section, QStringLiteral("Encoding"), kEncodingWindows1252);
     for (int i = 0; i < fieldCount; ++i) {
         TextTablePosition& p = o.positions[static_cast<std::size_t>(i)];
         p.active = profile.GetInt(section, Key("Active", i), 1) != 0;
@@ -108,6 +119,7 @@ bool SaveTextTableOptions(Profile& profile, const QString& section, const TextTa
     profile.WriteInt(section, QStringLiteral("SepType"), o.separatorType);
     profile.WriteString(section, QStringLiteral("Separator"), o.separatorText);
     profile.WriteInt(section, QStringLiteral("First"), o.firstLineIsHeader);
+    profile.WriteInt(section, QStringLiteral("Encoding"), o.encoding);
     for (std::size_t i = 0; i < o.positions.size(); ++i) {
         const int n = static_cast<int>(i);
         const TextTablePosition& p = o.positions[i];

@@ -1,6 +1,7 @@
 #pragma once
 // The options of one text table (which fields, in which columns, how separated) and their keys
 // in the table's own profile section, plus the editing rules of the options dialog.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,13 @@ inline constexpr int kMaxFieldSkip = 20;
 inline constexpr int kMinFieldSize = 1;
 inline constexpr int kMaxFieldSize = 128;
 inline constexpr int kDefaultFieldSize = 16;
+
+// The bytes of the file: Windows-1252 keeps the files of earlier versions readable; UTF-8
+// carries every character.
+enum TextEncoding {
+    kEncodingWindows1252 = 0,
+    kEncodingUtf8 = 1
+};
 
 enum SeparatorType {
     kSeparatorTab = 0,
@@ -40,19 +48,23 @@ struct TextTableOptions {
     bool updateExisting = true;   // import
     bool exportSelected = false;  // export
     bool excelFriendly = false;   // export
-    QString file;                 // the last file used
+    int encoding = kEncodingWindows1252;
+    QString file;  // the last file used
 
     int ActiveCount() const;
     // The separator byte in use: tab for type 0, else the first character of the text.
     char Separator() const;
+    // The separator as the bytes of the file's encoding.
+    QByteArray SeparatorBytes(bool utf8) const;
 };
 
 // Defaults for fieldCount fields: all active, in field order.
 TextTableOptions DefaultTextTableOptions(int fieldCount);
 
 // Values the dialog never produces are brought back into range: skip into 0..20, size into
-// 1..128, an unknown separator type to "other", an empty separator to ";", and an order that
-// names a field outside 0..fieldCount-1 or one field twice to the field order.
+// 1..128, an unknown separator type to "other", an unknown encoding to Windows-1252, an empty
+// separator to ";", and an order that names a field outside 0..fieldCount-1 or one field twice
+// to the field order.
 void NormalizeTextTableOptions(TextTableOptions& options, int fieldCount);
 
 TextTableOptions LoadTextTableOptions(const Profile& profile, const QString& section,

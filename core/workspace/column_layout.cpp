@@ -26,11 +26,6 @@ ColumnLayout::ColumnLayout()
     }
 }
 
-int ColumnLayout::DefaultWidth(int type)
-{
-    return type >= 0 && type < kColumnTypeCount ? kDefaultWidths[type] : 64;
-}
-
 bool ColumnLayout::RightAligned(int type)
 {
     return type >= 0 && type < kColumnTypeCount && kRight[type];

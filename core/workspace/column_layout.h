@@ -12,7 +12,6 @@ struct ColumnLayout {
     int width[kColumnTypeCount];  // by column type, in pixels
 
     ColumnLayout();
-    static int DefaultWidth(int type);
     static bool RightAligned(int type);
 };
 

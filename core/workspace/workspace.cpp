@@ -6,6 +6,7 @@
 #include "core/format/money.h"
 #include "core/format/texts.h"
 #include "core/lang/text.h"
+#include "core/platform/ansi.h"
 #include "core/platform/notifier.h"
 #include "core/platform/parallel.h"
 #include "core/platform/profile.h"
@@ -376,6 +377,12 @@ StatusTexts Workspace::StatusPaneTexts(const SelectionSums& selection) const
     t.calls = FormatText(kStrCallCountFormat, {count});
     t.duration = duration;
     t.cost = cost;
+    if (filter_.FilterActive()) {
+        // A saved filter is known by its name however it was applied.
+        const int saved = filter_.FindSavedFilterByContent(filter_.Current());
+        t.filter = saved >= 0 ? AnsiToQString(filter_.SavedFilters()[saved].name)
+                              : LoadText(kStrFilterEditorCaption);
+    }
     return t;
 }
 

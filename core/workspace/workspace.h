@@ -51,6 +51,7 @@ struct StatusTexts {
     QString calls;
     QString duration;
     QString cost;
+    QString filter;  // empty while no filter is active
 };
 
 // Where this workstation finds korvel.dat and Calls/: a network folder, or the home folder.

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -84,6 +85,23 @@ TEST(TextTableOptionsDialogTest, FixedWidthEnablesSizesAndTrimsOnImport)
     EXPECT_TRUE(update->isEnabled());
     deleteAll->setChecked(true);
     EXPECT_FALSE(update->isEnabled());
+}
+
+TEST(TextTableOptionsDialogTest, EncodingIsChosenInBothModes)
+{
+    for (const bool import : {true, false}) {
+        TextTableOptions stored = DefaultTextTableOptions(3);
+        stored.encoding = kEncodingUtf8;
+        TextTableOptionsDialog dialog(import, kNames, stored);
+        auto* encoding = FindControl<QComboBox>(&dialog, kCtlTableEncoding);
+        ASSERT_NE(nullptr, encoding);
+        EXPECT_EQ(QStringLiteral("UTF-8"), encoding->currentText());
+        EXPECT_EQ(QStringLiteral("&Encoding"),
+                  FindControl<QLabel>(&dialog, kCtlTableEncodingLabel)->text());
+        encoding->setCurrentIndex(encoding->findText(QStringLiteral("Windows-1252")));
+        dialog.accept();
+        EXPECT_EQ(kEncodingWindows1252, dialog.Options().encoding);
+    }
 }
 
 TEST(DatabaseLocationDialogTest, EditsTheFlagAndThePath)

@@ -2,14 +2,17 @@
 
 #include "core/filter/call_filter.h"
 #include "core/platform/ansi.h"
+#include "core/platform/hand_over_message.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/textio/text_table.h"
 #include "gui/gui_fixture.h"
 #include "ui/calls_list/calls_list_model.h"
 #include "ui/calls_list/calls_list_view.h"
+#include "ui/calls_list/column_fit.h"
 #include "ui/shell/command_set.h"
 #include "ui/shell/status_panes.h"
+#include "ui/shell/window_layout.h"
 #include "ui/widgets/sort_arrows.h"
 
 #include <QAction>
@@ -81,11 +84,20 @@ TEST_F(GuiMainFrame, StartsWithTheDefaultLayoutWithoutAProfile)
     ASSERT_EQ(14, model.columnCount());
     for (int c = 0; c < 14; ++c)
         EXPECT_EQ(QString::fromLatin1(titles[c]), model.headerData(c, Qt::Horizontal).toString());
-    // The default widths (Date 64, Dialed Number 160), grown alike for a larger font.
-    EXPECT_GE(test::ListViewOf(f)->columnWidth(0), 64);
-    EXPECT_NEAR(2.5,
-                double(test::ListViewOf(f)->columnWidth(3)) / test::ListViewOf(f)->columnWidth(0),
-                0.05);
+    // Without stored widths every column fits its usual content and its title: two-digit
+    // trunks narrow, names wide.
+    CallsListView* view = test::ListViewOf(f);
+    const QFontMetrics cells = view->fontMetrics();
+    const QFontMetrics header = view->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < 14; ++c) {
+        EXPECT_GE(view->columnWidth(c), header.horizontalAdvance(QString::fromLatin1(titles[c])));
+        for (const QString& sample : ColumnSampleTexts(c))
+            EXPECT_GE(view->columnWidth(c), cells.horizontalAdvance(sample)) << titles[c];
+    }
+    EXPECT_LT(view->columnWidth(kColTrunk), view->columnWidth(kColEmployee));
+    EXPECT_LT(view->columnWidth(kColTrunk), view->columnWidth(kColDate));
+    EXPECT_LT(view->columnWidth(kColDate), view->columnWidth(kColDialedNumber));
+    EXPECT_LT(view->columnWidth(kColCD), view->columnWidth(kColContact));
     // Date ascending, then Ext ascending.
     EXPECT_TRUE(ShowsArrow(model, 0, kArrowDown));
     EXPECT_TRUE(ShowsArrow(model, 2, kArrowDoubleDown));
@@ -96,7 +108,7 @@ TEST_F(GuiMainFrame, StartsWithTheDefaultLayoutWithoutAProfile)
     EXPECT_FALSE(Enabled(f, kCmdClose));
     EXPECT_FALSE(Enabled(f, kCmdRefresh));
 
-    f.ShowAtStart(false);
+    f.ShowAtStart(QString());
     EXPECT_TRUE(f.isMaximized());
     CloseFrame();
     EXPECT_EQ(1, profile_.GetInt(QStringLiteral("Layout"), QStringLiteral("Maximize"), -1));
@@ -113,6 +125,7 @@ TEST_F(GuiMainFrame, StoredLayoutIsUsedAndWrittenBack)
     profile_.WriteInt(QStringLiteral("Layout"), QStringLiteral("Height"), 500);
     profile_.WriteInt(QStringLiteral("Layout"), QStringLiteral("Maximize"), 0);
     profile_.WriteInt(QStringLiteral("List"), QStringLiteral("Columns"), 3);
+    profile_.WriteInt(QStringLiteral("List"), QStringLiteral("Width0"), 333);
     // Duration, Cost and Date shown; the other types follow, hidden.
     const int order[kColumnTypeCount] = {5,  6,  0,  1,  2,  3,  4,  7,  8, 9,
                                          10, 11, 12, 13, 14, 15, 16, 17, 18};
@@ -120,7 +133,7 @@ TEST_F(GuiMainFrame, StoredLayoutIsUsedAndWrittenBack)
         profile_.WriteInt(QStringLiteral("List"), QStringLiteral("Type%1").arg(i), order[i]);
     frame_ = std::make_unique<CMainFrame>(profile_, dir_.path(), &notifier_);
     ASSERT_TRUE(frame_->Start());
-    frame_->ShowAtStart(false);
+    frame_->ShowAtStart(QString());
     EXPECT_FALSE(frame_->isMaximized());
     EXPECT_EQ(QSize(700, 500), frame_->size());
 
@@ -128,11 +141,60 @@ TEST_F(GuiMainFrame, StoredLayoutIsUsedAndWrittenBack)
     ASSERT_EQ(3, model.columnCount());
     EXPECT_EQ(QStringLiteral("Duration"), model.headerData(0, Qt::Horizontal).toString());
     EXPECT_EQ(QStringLiteral("Date"), model.headerData(2, Qt::Horizontal).toString());
+    EXPECT_EQ(333, test::ListViewOf(*frame_)->columnWidth(2));
     test::ListViewOf(*frame_)->setColumnWidth(0, 150);
     CloseFrame();
     EXPECT_EQ(150, profile_.GetInt(QStringLiteral("List"), QStringLiteral("Width5"), -1));
     EXPECT_EQ(700, profile_.GetInt(QStringLiteral("Layout"), QStringLiteral("Width"), -1));
     EXPECT_EQ(0, profile_.GetInt(QStringLiteral("Layout"), QStringLiteral("Maximize"), -1));
+}
+
+TEST_F(GuiMainFrame, ACallFileOnTheCommandLineOpensInTheStoredMaximisedWindow)
+{
+    profile_.WriteInt(QStringLiteral("Layout"), QStringLiteral("Maximize"), 1);
+    const QString path = CallFile("2024_03.kvl", test::MakeFileCalls(5));
+    frame_ = std::make_unique<CMainFrame>(profile_, dir_.path(), &notifier_);
+    frame_->ShowAtStart(path);
+    ASSERT_TRUE(frame_->Start());
+    EXPECT_EQ(1, frame_->HandOver(kHandOverOwnStart, path));
+    EXPECT_TRUE(frame_->isMaximized());
+    EXPECT_FALSE(frame_->isMinimized());
+    EXPECT_EQ(5, test::ListModelOf(*frame_)->rowCount());
+
+    // Minimised by the user (the state no longer says maximised), the window comes back
+    // maximised for the next file.
+    frame_->setWindowState(Qt::WindowMinimized);
+    ASSERT_FALSE(frame_->isMaximized());
+    const QString next = CallFile("2024_04.kvl", test::MakeFileCalls(3));
+    EXPECT_EQ(1, frame_->HandOver(kHandOverFromSecond, next));
+    EXPECT_TRUE(frame_->isMaximized());
+    EXPECT_FALSE(frame_->isMinimized());
+
+    // A task still runs in a minimised window.
+    CMainFrame task(profile_, dir_.path(), &notifier_);
+    task.ShowAtStart(QStringLiteral("report=\"summary\" out=\"monthly\""));
+    EXPECT_TRUE(task.isMinimized());
+}
+
+TEST(WindowPlacement, TheTitleBarStaysOnAScreen)
+{
+    const QRect primary(0, 0, 1920, 1040);
+    const QRect second(1920, 0, 1280, 1000);
+    const struct {
+        QRect stored;
+        QList<QRect> areas;
+        QRect shown;
+    } cases[] = {
+        {{100, 100, 800, 600}, {primary}, {100, 100, 800, 600}},
+        {{100, -50, 800, 600}, {primary}, {100, 30, 800, 600}},     // title bar above the top
+        {{3000, 100, 800, 600}, {primary}, {1120, 100, 800, 600}},  // a screen that is gone
+        {{2000, 100, 800, 600}, {primary, second}, {2000, 100, 800, 600}},
+        {{100, 900, 800, 600}, {primary}, {100, 440, 800, 600}},  // below the bottom
+        {{-10, 0, 3000, 2000}, {primary}, {0, 30, 1920, 1010}},   // larger than the screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown, PlaceOnScreen(c.stored, c.areas, 30))
+            << c.stored.x() << "," << c.stored.y();
 }
 
 TEST_F(GuiMainFrame, ALayoutOutOfRangeFallsBackToTheDefaults)
@@ -429,12 +491,16 @@ TEST_F(GuiMainFrame, SavedFiltersFillTheApplyFilterPopups)
     EXPECT_EQ(2, f.Commands()->FilterDropDown()->actions().size());
 
     // Every third call of the file is incoming.
+    EXPECT_TRUE(f.Panes()->FilterText().isEmpty());
     popup->actions()[0]->trigger();
     EXPECT_EQ(3, test::ListModelOf(f)->rowCount());
     EXPECT_TRUE(Enabled(f, kCmdUndoFilter));
+    // The status bar names the filter in use.
+    EXPECT_EQ(QStringLiteral("Incoming & more"), f.Panes()->FilterText());
     f.RunCommand(kCmdClearFilter);
     EXPECT_EQ(9, test::ListModelOf(f)->rowCount());
     EXPECT_FALSE(Enabled(f, kCmdClearFilter));
+    EXPECT_TRUE(f.Panes()->FilterText().isEmpty());
 }
 
 TEST_F(GuiMainFrame, TheFilterDropDownStaysShutWithoutSavedFilters)

@@ -144,13 +144,14 @@ void CommandSet::BuildToolBar()
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(20, 20));
     window_->addToolBar(Qt::TopToolBarArea, toolBar_);
+    const bool desktopIcons = DesktopThemeHasToolbarIcons();
     for (const int id : MainToolbar()) {
         if (id == 0) {
             toolBar_->addSeparator();
             continue;
         }
         QAction* action = Make(id);
-        action->setIcon(ToolbarIcon(id, window_->style()));
+        action->setIcon(ToolbarIcon(id, desktopIcons));
         toolBar_->addAction(action);
     }
     filterDropDown_ = new QMenu(window_);

@@ -13,6 +13,7 @@
 #include "ui/calls_list/calls_list_context_menu.h"
 #include "ui/calls_list/calls_list_model.h"
 #include "ui/calls_list/calls_list_view.h"
+#include "ui/calls_list/column_fit.h"
 #include "ui/calls_list/delimiter_delegate.h"
 #include "ui/shell/app_icon.h"
 #include "ui/shell/busy_scope.h"
@@ -25,8 +26,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QHeaderView>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,6 +43,18 @@ QRect WorkArea(const QWidget* window)
 {
     QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The primary screen's work area first.
+QList<QRect> WorkAreas()
+{
+    QList<QRect> areas;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen())
+            areas.append(s->availableGeometry());
+    return areas;
 }
 }  // namespace
 
@@ -114,7 +129,8 @@ CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* no
     RebuildLanguageMenu();
     BuildListColumns();
 
-    setGeometry(LoadWindowLayout(profile_, WorkArea(this)).geometry);
+    setGeometry(PlaceOnScreen(LoadWindowLayout(profile_, WorkArea(this)).geometry, WorkAreas(),
+                              style()->pixelMetric(QStyle::PM_TitleBarHeight)));
     UpdateStatusPanes();
     UpdateCommands();
 }
@@ -128,10 +144,11 @@ CMainFrame::~CMainFrame()
     delete model_;
 }
 
-void CMainFrame::ShowAtStart(bool commandLine)
+void CMainFrame::ShowAtStart(const QString& commandLine)
 {
     const WindowLayout layout = LoadWindowLayout(profile_, WorkArea(this));
-    if (commandLine)
+    // A task runs unattended; a call file (a file manager's double click) is to be looked at.
+    if (!commandLine.isEmpty() && !HasCallFileSuffix(commandLine))
         showMinimized();
     else if (layout.maximize)
         showMaximized();
@@ -160,15 +177,13 @@ bool CMainFrame::Start()
 
 void CMainFrame::FitDefaultColumnWidths()
 {
-    // The default widths suit a small dialog font with digits five and a half pixels wide; a
-    // larger font widens every column that has no width of its own yet, in the same proportion.
-    constexpr double kDefaultDigitWidth = 5.5;
-    const double digit =
-        list_->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
-    const double scale = std::max(1.0, digit / kDefaultDigitWidth);
+    // A column the profile has no width for fits its usual content in this font and locale.
+    const QFontMetrics cells = list_->fontMetrics();
+    const QFontMetrics header = list_->horizontalHeader()->fontMetrics();
     for (int type = 0; type < kColumnTypeCount; ++type) {
         if (!profile_.HasKey(QStringLiteral("List"), QStringLiteral("Width%1").arg(type)))
-            ws_.Columns().width[type] = qRound(ColumnLayout::DefaultWidth(type) * scale);
+            ws_.Columns().width[type] =
+                FitColumnWidth(type, LoadText(kStrColumnTitleFirst + type), cells, header);
     }
 }
 
@@ -191,6 +206,8 @@ void CMainFrame::changeEvent(QEvent* event)
         UpdateStatusPanes();
         UpdateCommands();
     }
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        maximizedBeforeMinimized_ = isMaximized();
     QMainWindow::changeEvent(event);
 }
 
@@ -362,8 +379,10 @@ int CMainFrame::HandOver(int kind, const QString& text)
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return 0;
     if (HasCallFileSuffix(text)) {
+        // Some window managers forget the maximised state while the window is minimised.
         if (isMinimized())
-            setWindowState(windowState() & ~Qt::WindowMinimized);
+            setWindowState((windowState() & ~Qt::WindowMinimized) |
+                           (maximizedBeforeMinimized_ ? Qt::WindowMaximized : Qt::WindowNoState));
         QString path = text;
         path.replace(u'"', u' ');
         OpenFiles({path.trimmed()});

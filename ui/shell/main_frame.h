@@ -46,9 +46,9 @@ public:
                QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // Shows the window minimised when a command line is to be processed, else maximised or
-    // normal as the stored layout says.
-    void ShowAtStart(bool commandLine);
+    // Shows the window minimised when the command line is a task, else (no arguments or a call
+    // file) maximised or normal as the stored layout says.
+    void ShowAtStart(const QString& commandLine);
     // The settings database (false after message 25311: the program ends), the login (false
     // when cancelled: the program ends too), then an empty calls store.
     bool Start();
@@ -106,7 +106,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // A new language: the window's own texts; its children reload theirs after it.
+    // A new language: the window's own texts; its children reload theirs after it. A window
+    // state change: remembered for the next hand-over.
     void changeEvent(QEvent* event) override;
 
 private:
@@ -168,6 +169,8 @@ private:
     TaskRunner taskRunner_;
     Dialer dialer_;
     bool started_ = false;
+    // Whether the window was maximised before it was last minimised.
+    bool maximizedBeforeMinimized_ = false;
     int busy_ = 0;
     int64_t rememberedCall_ = -1;
     int cachedSelectionCount_ = -1;

@@ -59,6 +59,13 @@ StatusPanes::StatusPanes(QStatusBar* bar)
     // and a longer text (the selection's sums) widens its pane.
     const double digit = bar_->fontMetrics().horizontalAdvance(QStringLiteral("0123456789")) / 10.0;
     const double scale = std::max(1.0, digit / 5.5);
+    filter_ = new QLabel(bar_);
+    filter_->setContentsMargins(6, 0, 6, 0);
+    filter_->setFrameShape(QFrame::StyledPanel);
+    filter_->setFrameShadow(QFrame::Sunken);
+    filter_->setObjectName(QStringLiteral("filterPane"));
+    filter_->hide();
+    bar_->addPermanentWidget(filter_);
     for (int i = 0; i < 3; ++i) {
         panes_[i] = new QLabel(LoadText(kPaneIds[i]).trimmed(), bar_);
         panes_[i]->setMinimumWidth(qRound(kPaneWidths[i] * scale));
@@ -92,6 +99,8 @@ void StatusPanes::SetTotals(const StatusTexts& texts)
     panes_[0]->setText(texts.calls);
     panes_[1]->setText(texts.duration);
     panes_[2]->setText(texts.cost);
+    filter_->setText(texts.filter);
+    filter_->setVisible(!texts.filter.isEmpty());
 }
 
 QString StatusPanes::PaneText(int paneId) const
@@ -100,6 +109,11 @@ QString StatusPanes::PaneText(int paneId) const
         if (kPaneIds[i] == paneId)
             return panes_[i]->text();
     return QString();
+}
+
+QString StatusPanes::FilterText() const
+{
+    return filter_->isHidden() ? QString() : filter_->text();
 }
 
 void StatusPanes::BeginBar(int total)

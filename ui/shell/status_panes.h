@@ -1,6 +1,7 @@
 #pragma once
 // The status bar of the main window: pane 0 for prompts and the progress bar, the panes with
-// the call count, total duration and total cost, and the CAPS and NUM indicators.
+// the call count, total duration and total cost, and the CAPS and NUM indicators; in front of
+// the totals, while a filter is active, a pane that names it.
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,8 @@ public:
     void SetTotals(const StatusTexts& texts);
     // Texts of the panes 59200, 59201 and 59202.
     QString PaneText(int paneId) const;
+    // The filter pane's text; empty while it is hidden.
+    QString FilterText() const;
 
     // A bar inside pane 0 with range 0..total, at position 1.
     void BeginBar(int total);
@@ -36,6 +39,7 @@ public:
 private:
     QStatusBar* bar_;
     PromptPane* prompt_;
+    QLabel* filter_;
     QLabel* panes_[3];
     int lastPosition_ = 0;
 };

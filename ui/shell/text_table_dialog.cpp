@@ -82,6 +82,17 @@ TextTableOptionsDialog::TextTableOptionsDialog(bool import, const QStringList& f
     auto* optLayout = new QVBoxLayout(optionsGroup);
     for (QCheckBox* c : {header_, option1_, option2_, addNew_, update_})
         optLayout->addWidget(c);
+    QLabel* encodingLabel = MakeLabel(kCtlTableEncodingLabel, optionsGroup);
+    encoding_ = new QComboBox(optionsGroup);
+    SetControlId(encoding_, kCtlTableEncoding);
+    // Names of code pages, the same in every language; the items' order is the option's value.
+    encoding_->addItems({QStringLiteral("Windows-1252"), QStringLiteral("UTF-8")});
+    encoding_->setCurrentIndex(options_.encoding == kEncodingUtf8 ? 1 : 0);
+    encodingLabel->setBuddy(encoding_);
+    auto* encodingRow = new QHBoxLayout;
+    encodingRow->addWidget(encodingLabel);
+    encodingRow->addWidget(encoding_, 1);
+    optLayout->addLayout(encodingRow);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
@@ -237,6 +248,7 @@ void TextTableOptionsDialog::accept()
     if (options_.separatorText.isEmpty())
         options_.separatorText = QStringLiteral(";");
     options_.firstLineIsHeader = header_->isChecked();
+    options_.encoding = encoding_->currentIndex() == 1 ? kEncodingUtf8 : kEncodingWindows1252;
     if (import_) {
         options_.trimSpaces = option1_->isChecked();
         options_.deleteAll = option2_->isChecked();

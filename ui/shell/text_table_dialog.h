@@ -54,6 +54,7 @@ private:
     QPushButton* sizeMore_;
     QButtonGroup* separators_;
     QComboBox* separator_;
+    QComboBox* encoding_;
     QCheckBox* header_;
     QCheckBox* option1_;  // trim spaces / export selected records
     QCheckBox* option2_;  // delete all existing records / Excel friendly format

@@ -1,44 +1,82 @@
 #include "ui/shell/toolbar_icons.h"
 
 #include "core/resources/command_ids.h"
-
-#include <QStyle>
+#include "ui/shell/bundled_icons.h"
 
 namespace korvel {
 
 namespace {
-struct IconChoice {
+// The name a theme is asked for first, and the one of the freedesktop standard where desktops
+// differ in what they call it.
+struct IconName {
     int commandId;
     const char* themeName;
-    QStyle::StandardPixmap fallback;
+    const char* otherName;
 };
 
-constexpr IconChoice kIcons[] = {
-    {kCmdOpen, "document-open", QStyle::SP_DialogOpenButton},
-    {kCmdClose, "document-close", QStyle::SP_DialogCloseButton},
-    {kCmdRefresh, "view-refresh", QStyle::SP_BrowserReload},
-    {kCmdAutoRefresh, "media-playlist-repeat", QStyle::SP_MediaPlay},
-    {kCmdFilterEditor, "view-filter", QStyle::SP_FileDialogListView},
-    {kCmdUndoFilter, "edit-undo", QStyle::SP_ArrowBack},
-    {kCmdClearFilter, "edit-clear", QStyle::SP_DialogResetButton},
-    {kCmdReports, "x-office-document", QStyle::SP_FileDialogDetailedView},
-    {kCmdQuickReport, "document-print", QStyle::SP_FileIcon},
-    {kCmdFind, "edit-find", QStyle::SP_FileDialogContentsView},
-    {kCmdFindNext, "go-down", QStyle::SP_ArrowDown},
-    {kCmdSettings, "preferences-system", QStyle::SP_ComputerIcon},
-    {kCmdHelpTopics, "help-contents", QStyle::SP_DialogHelpButton},
-    {kCmdAbout, "help-about", QStyle::SP_MessageBoxInformation},
+constexpr IconName kIcons[] = {
+    {kCmdOpen, "document-open", nullptr},
+    {kCmdClose, "document-close", nullptr},
+    {kCmdRefresh, "view-refresh", nullptr},
+    {kCmdAutoRefresh, "media-playlist-repeat", nullptr},
+    {kCmdFilterEditor, "view-filter", nullptr},
+    {kCmdUndoFilter, "edit-undo", nullptr},
+    {kCmdClearFilter, "edit-clear", nullptr},
+    {kCmdReports, "x-office-document", nullptr},
+    {kCmdQuickReport, "document-print", nullptr},
+    {kCmdFind, "edit-find", nullptr},
+    {kCmdFindNext, "go-down", nullptr},
+    {kCmdSettings, "configure", "preferences-system"},
+    {kCmdHelpTopics, "help-contents", nullptr},
+    {kCmdAbout, "help-about", nullptr},
 };
+
+const IconName* Find(int commandId)
+{
+    for (const IconName& i : kIcons)
+        if (i.commandId == commandId)
+            return &i;
+    return nullptr;
+}
+
+// An icon the theme names but Qt cannot read (an SVG without the SVG plugin) counts as missing.
+QIcon ReadableThemeIcon(const char* name)
+{
+    if (!name)
+        return QIcon();
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+    return icon.isNull() || icon.pixmap(QSize(22, 22)).isNull() ? QIcon() : icon;
+}
+
+QIcon DesktopIcon(const IconName& i)
+{
+    const QIcon icon = ReadableThemeIcon(i.themeName);
+    return icon.isNull() ? ReadableThemeIcon(i.otherName) : icon;
+}
 }  // namespace
 
-QIcon ToolbarIcon(int commandId, const QStyle* style)
+const char* ToolbarIconName(int commandId)
 {
-    for (const IconChoice& c : kIcons) {
-        if (c.commandId != commandId)
-            continue;
-        return QIcon::fromTheme(QString::fromLatin1(c.themeName), style->standardIcon(c.fallback));
-    }
-    return QIcon();
+    const IconName* i = Find(commandId);
+    return i ? i->themeName : nullptr;
+}
+
+bool DesktopThemeHasToolbarIcons()
+{
+    if (QIcon::themeName().isEmpty())
+        return false;
+    for (const IconName& i : kIcons)
+        if (DesktopIcon(i).isNull())
+            return false;
+    return true;
+}
+
+QIcon ToolbarIcon(int commandId, bool fromDesktop)
+{
+    const IconName* i = Find(commandId);
+    if (!i)
+        return QIcon();
+    return fromDesktop ? DesktopIcon(*i) : BundledIcon(i->themeName);
 }
 
 }  // namespace korvel

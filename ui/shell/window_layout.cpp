@@ -2,6 +2,8 @@
 
 #include "core/platform/profile.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 namespace {
@@ -32,6 +34,26 @@ void SaveWindowLayout(Profile& profile, const WindowLayout& layout)
     profile.WriteInt(kLayout, QStringLiteral("Width"), layout.geometry.width());
     profile.WriteInt(kLayout, QStringLiteral("Height"), layout.geometry.height());
     profile.WriteInt(kLayout, QStringLiteral("Maximize"), layout.maximize ? 1 : 0);
+}
+
+QRect PlaceOnScreen(const QRect& geometry, const QList<QRect>& workAreas, int titleBarHeight)
+{
+    if (workAreas.isEmpty())
+        return geometry;
+    const QPoint titleMiddle(geometry.center().x(), geometry.top() - titleBarHeight / 2);
+    QRect area = workAreas.constFirst();
+    for (const QRect& a : workAreas) {
+        if (a.contains(titleMiddle)) {
+            area = a;
+            break;
+        }
+    }
+    const int width = std::min(geometry.width(), area.width());
+    const int height = std::min(geometry.height(), std::max(1, area.height() - titleBarHeight));
+    const int left = std::clamp(geometry.left(), area.left(), area.right() + 1 - width);
+    const int top = std::clamp(geometry.top(), std::min(area.top() + titleBarHeight, area.bottom()),
+                               std::max(area.top() + titleBarHeight, area.bottom() + 1 - height));
+    return QRect(left, top, width, height);
 }
 
 }  // namespace korvel

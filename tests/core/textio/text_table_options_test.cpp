@@ -36,6 +36,7 @@ TEST_F(TextTableOptionsTest, DefaultsWithoutKeys)
     EXPECT_TRUE(o.updateExisting);
     EXPECT_FALSE(o.exportSelected);
     EXPECT_FALSE(o.excelFriendly);
+    EXPECT_EQ(kEncodingWindows1252, o.encoding);
     EXPECT_TRUE(o.file.isEmpty());
 }
 
@@ -52,6 +53,7 @@ TEST_F(TextTableOptionsTest, KeysOfTheSectionRoundTrip)
     o.updateExisting = false;
     o.exportSelected = true;
     o.excelFriendly = true;
+    o.encoding = kEncodingUtf8;
     o.file = QStringLiteral("/tmp/x.csv");
     ASSERT_TRUE(SaveTextTableOptions(profile_, kSection, o));
 
@@ -71,6 +73,7 @@ TEST_F(TextTableOptionsTest, KeysOfTheSectionRoundTrip)
     EXPECT_EQ(QStringLiteral("1"), key("Selection"));
     EXPECT_EQ(QStringLiteral("1"), key("Excel"));
     EXPECT_EQ(QStringLiteral("/tmp/x.csv"), key("File"));
+    EXPECT_EQ(QStringLiteral("1"), key("Encoding"));
 
     const TextTableOptions back = LoadTextTableOptions(reread, kSection, 2);
     EXPECT_EQ(1, back.positions[0].field);
@@ -80,6 +83,7 @@ TEST_F(TextTableOptionsTest, KeysOfTheSectionRoundTrip)
     EXPECT_EQ('\t', back.Separator());
     EXPECT_TRUE(back.trimSpaces && back.deleteAll && back.exportSelected && back.excelFriendly);
     EXPECT_FALSE(back.addNew || back.updateExisting);
+    EXPECT_EQ(kEncodingUtf8, back.encoding);
 }
 
 TEST_F(TextTableOptionsTest, StoredValuesOutOfRangeAreBroughtBack)
@@ -90,7 +94,9 @@ TEST_F(TextTableOptionsTest, StoredValuesOutOfRangeAreBroughtBack)
     profile_.WriteInt(kSection, QStringLiteral("Size1"), 500);
     profile_.WriteInt(kSection, QStringLiteral("SepType"), 7);
     profile_.WriteString(kSection, QStringLiteral("Separator"), QString());
+    profile_.WriteInt(kSection, QStringLiteral("Encoding"), 2);
     TextTableOptions o = LoadTextTableOptions(profile_, kSection, 3);
+    EXPECT_EQ(kEncodingWindows1252, o.encoding);
     EXPECT_EQ(20, o.positions[0].skip);
     EXPECT_EQ(0, o.positions[1].skip);
     EXPECT_EQ(1, o.positions[0].size);
@@ -120,8 +126,11 @@ TEST(TextTableSeparator, IsTheFirstCharacterAsAWindows1252Byte)
     EXPECT_EQ(':', o.Separator());
     o.separatorText = QString(QChar(0x20AC));
     EXPECT_EQ('\x80', o.Separator());
+    EXPECT_EQ(QByteArray("\xE2\x82\xAC"), o.SeparatorBytes(true));
+    EXPECT_EQ(QByteArray("\x80"), o.SeparatorBytes(false));
     o.separatorType = kSeparatorTab;
     EXPECT_EQ('\t', o.Separator());
+    EXPECT_EQ(QByteArray("\t"), o.SeparatorBytes(true));
 }
 
 // The options dialog: column numbers, line texts and the bounds of its buttons.

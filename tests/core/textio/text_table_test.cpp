@@ -305,6 +305,65 @@ TEST_F(TextTableTest, ExportWritesWindows1252)
               file);
 }
 
+TEST_F(TextTableTest, Utf8ExportStartsWithTheMarkAndKeepsEveryCharacter)
+{
+    // "\u0142" and the emoji have no Windows-1252 byte.
+    const QStringList row = {QStringLiteral("M\u00e4rz \u20ac"), QStringLiteral("\u0142\U0001F600"),
+                             QStringLiteral("x")};
+    TextTableOptions o = Separated(3);
+    o.encoding = kEncodingUtf8;
+    o.firstLineIsHeader = true;
+    EXPECT_EQ(QByteArray("\xEF\xBB\xBF"
+                         "F0;F1;F2\n"
+                         "M\xC3\xA4rz \xE2\x82\xAC;\xC5\x82\xF0\x9F\x98\x80;x\n"),
+              Export(o, {row}));
+
+    // Fixed widths count characters, not bytes.
+    TextTableOptions fixed = FixedWidth({3, 2, 2});
+    fixed.encoding = kEncodingUtf8;
+    EXPECT_EQ(QByteArray("\xEF\xBB\xBF"
+                         "M\xC3\xA4r \xC5\x82\xF0\x9F\x98\x80  x \n"),
+              Export(fixed, {row}, {2}));
+}
+
+TEST_F(TextTableTest, Utf8FilesImportBackFieldForField)
+{
+    const std::vector<QStringList> rows = {
+        {QStringLiteral("\u20ac 12"), QStringLiteral("B\u00e4r"),
+         QStringLiteral("\u0142\U0001F600")},
+        {QStringLiteral("\u00e4"), QString(), QStringLiteral("end")},
+    };
+    const QStringList expected = {QStringLiteral("0=\u20ac 12|1=B\u00e4r|2=\u0142\U0001F600"),
+                                  QStringLiteral("0=\u00e4|1=|2=end")};
+    TextTableOptions separated = Separated(3);
+    separated.positions[2].skip = 1;
+    separated.separatorText = QStringLiteral("\u00a7");  // two bytes in UTF-8
+    TextTableOptions fixed = FixedWidth({4, 3, 3});
+    fixed.trimSpaces = true;
+    for (TextTableOptions o : {separated, Separated(3, kSeparatorTab), fixed}) {
+        o.encoding = kEncodingUtf8;
+        const QByteArray file = Export(o, rows);
+        ASSERT_TRUE(file.startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(expected, Import(o, file)) << file.constData();
+        // Without the mark, as other programs write it.
+        EXPECT_EQ(expected, Import(o, file.mid(3))) << file.constData();
+    }
+}
+
+TEST_F(TextTableTest, AFileWithTheUtf8MarkIsUtf8WhateverTheOptionSays)
+{
+    TextTableOptions o = Separated(2);
+    ASSERT_EQ(kEncodingWindows1252, o.encoding);
+    EXPECT_EQ((QStringList{"0=\u20ac|1=\u00e4", "0=\u00e4|1=x"}),
+              Import(o, "\xEF\xBB\xBF\xE2\x82\xAC;\xC3\xA4\n\xC3\xA4;x\n"));
+    o.firstLineIsHeader = true;
+    EXPECT_EQ((QStringList{"0=\u00e4|1=x"}), Import(o, "\xEF\xBB\xBF"
+                                                       "F0;F1\n\xC3\xA4;x\n"));
+    // Without the mark the bytes are Windows-1252, as always.
+    o.firstLineIsHeader = false;
+    EXPECT_EQ((QStringList{"0=\u20ac|1=\u00c3\u00a4"}), Import(o, "\x80;\xC3\xA4\n"));
+}
+
 // --- Import -----------------------------------------------------------------------------
 
 TEST_F(TextTableTest, SeparatedImportSkipsColumnsAndIgnoresExtraOnes)

@@ -390,6 +390,34 @@ TEST_F(WorkspaceTest, StatusPanesShowTheSelectionInParentheses)
     EXPECT_EQ(QStringLiteral("0:13:30 (0:13:00)"), t.duration);
 }
 
+TEST_F(WorkspaceTest, AStatusTextNamesTheActiveFilter)
+{
+    ASSERT_TRUE(ws_.OpenCallFiles({CallFile("2024_03.kvl", Month())}));
+    EXPECT_TRUE(ws_.StatusPaneTexts({}).filter.isEmpty());
+    CallFilter incomingOnly;
+    ResetFilter(incomingOnly);
+    incomingOnly.outgoing = 0;
+    std::vector<SavedFilter> saved(1);
+    std::strcpy(saved[0].name, "Incoming");
+    saved[0].filter = incomingOnly;
+    ws_.SetSavedFilters(saved);
+
+    ws_.ApplySavedFilter(0);
+    EXPECT_EQ(QStringLiteral("Incoming"), ws_.StatusPaneTexts({}).filter);
+    // The same criteria set in the editor are still that filter.
+    ws_.ClearFilter();
+    EXPECT_TRUE(ws_.StatusPaneTexts({}).filter.isEmpty());
+    ws_.TakeEditedFilter(incomingOnly);
+    EXPECT_EQ(QStringLiteral("Incoming"), ws_.StatusPaneTexts({}).filter);
+    ws_.ApplyQuickFilter(kCmdQuickFilterExtension, 0);
+    EXPECT_EQ(QStringLiteral("Filter"), ws_.StatusPaneTexts({}).filter);
+    // Hidden rows alone are no filter.
+    ws_.ClearFilter();
+    const uint32_t firstRow[] = {0};
+    ws_.HideRows(firstRow);
+    EXPECT_TRUE(ws_.StatusPaneTexts({}).filter.isEmpty());
+}
+
 TEST_F(WorkspaceTest, SaveAsRefusesPrimaryFilesAndWritesTheVisibleSet)
 {
     const QString path = CallFile("2024_03.kvl", Month());
