@@ -35,12 +35,6 @@ namespace korvel {
 
 namespace {
 constexpr int kAutoRefreshMs = 5000;
-
-QRect WorkArea(const QWidget* window)
-{
-    QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-}
 }  // namespace
 
 CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* notifier,

@@ -28,6 +28,14 @@ constexpr IconChoice kIcons[] = {
     {kCmdSettings, "preferences-system", QStyle::SP_ComputerIcon},
     {kCmdHelpTopics, "help-contents", QStyle::SP_DialogHelpButton},
     {kCmdAbout, "help-about", QStyle::SP_MessageBoxInformation},
+    {kCmdHelp, "help-contents", QStyle::SP_DialogHelpButton},
+    {kCmdPreviewPrint, "document-print", QStyle::SP_FileIcon},
+    {kCmdPreviewPrintPreview, "document-print-preview", QStyle::SP_FileDialogContentsView},
+    {kCmdPreviewSave, "document-save-as", QStyle::SP_DialogSaveButton},
+    {kCmdPreviewOpenInBrowser, "internet-web-browser", QStyle::SP_DirLinkIcon},
+    {kCmdPreviewPageSetup, "document-properties", QStyle::SP_FileDialogDetailedView},
+    {kCmdPreviewPageNumbers, "format-list-ordered", QStyle::SP_FileDialogListView},
+    {kCmdPreviewClose, "window-close", QStyle::SP_DialogCloseButton},
 };
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// Icons of the main toolbar's commands: the desktop theme's icon when there is one, else the
-// style's own.
+// Icons of the main toolbar's and the report preview's commands: the desktop theme's icon when
+// there is one, else the style's own.
 #include <QIcon>
 
 class QStyle;

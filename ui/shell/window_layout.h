@@ -1,6 +1,10 @@
 #pragma once
-// Position, size and the maximised flag of the main window ("Layout" in the profile).
+// Position, size and the maximised flag of a window: the main window's in "Layout", the report
+// preview's in "ReportLayout".
 #include <QRect>
+#include <QString>
+
+class QWidget;
 
 namespace korvel {
 
@@ -11,8 +15,21 @@ struct WindowLayout {
     bool maximize = true;
 };
 
+// Where a window keeps its layout: the section and the name of its maximised flag.
+struct WindowLayoutKeys {
+    QString section;
+    QString maximized;
+};
+WindowLayoutKeys MainWindowLayoutKeys();     // "Layout", "Maximize"
+WindowLayoutKeys ReportPreviewLayoutKeys();  // "ReportLayout", "Maximized"
+
+// The available area of the window's screen.
+QRect WorkArea(const QWidget* window);
+
 // Defaults: the work area, maximised. A stored size below one pixel gives the work area's.
-WindowLayout LoadWindowLayout(const Profile& profile, const QRect& workArea);
-void SaveWindowLayout(Profile& profile, const WindowLayout& layout);
+WindowLayout LoadWindowLayout(const Profile& profile, const QRect& workArea,
+                              const WindowLayoutKeys& keys = MainWindowLayoutKeys());
+void SaveWindowLayout(Profile& profile, const WindowLayout& layout,
+                      const WindowLayoutKeys& keys = MainWindowLayoutKeys());
 
 }  // namespace korvel
