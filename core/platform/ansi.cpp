@@ -66,6 +66,28 @@ void QStringToAnsi(const QString& text, char* dst, std::size_t n)
     std::memset(dst + len, 0, n - len);
 }
 
+QByteArray QStringToAnsiBytes(const QString& text, bool htmlReferences)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const char b = UnicodeToByte(u);
+        if (b != '?' || u == u'?') {
+            out += b;
+            continue;
+        }
+        char32_t code = u;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(u, text[++i].unicode());
+        if (htmlReferences)
+            out += "&#" + QByteArray::number(static_cast<uint>(code)) + ';';
+        else
+            out += '?';
+    }
+    return out;
+}
+
 void CopyAnsi(char* dst, std::size_t n, const char* src, std::size_t srcLen)
 {
     if (n == 0)

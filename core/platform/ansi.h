@@ -1,6 +1,7 @@
 #pragma once
 // Fixed char[N] fields hold Windows-1252 bytes, NUL-terminated, at most N - 1 characters.
 // These helpers are the only place where such bytes become QString and back.
+#include <QByteArray>
 #include <QString>
 #include <cstddef>
 
@@ -12,6 +13,11 @@ QString AnsiToQString(const char* bytes, std::size_t n);
 // Text as Windows-1252 into dst[n]: characters outside the code page become '?';
 // cut at n - 1 bytes; always terminated and the rest zero-filled. n == 0 writes nothing.
 void QStringToAnsi(const QString& text, char* dst, std::size_t n);
+
+// Text of any length as Windows-1252 bytes. A character outside the code page becomes '?', or
+// with htmlReferences its numeric character reference ("&#8364;" style), which HTML shows as
+// the character itself.
+QByteArray QStringToAnsiBytes(const QString& text, bool htmlReferences);
 
 // Bytes of src (up to its NUL or srcLen) into dst[n], cut at n - 1 bytes, terminated, zero-filled.
 void CopyAnsi(char* dst, std::size_t n, const char* src, std::size_t srcLen);

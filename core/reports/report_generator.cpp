@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -31,14 +32,26 @@ namespace {
 // Larger files are not templates; reading one would only exhaust memory.
 constexpr qint64 kMaxTemplateBytes = 64 << 20;
 
-// Templates are UTF-8; files from the old program are Windows-1252 and read as such.
-QString DecodeTemplate(const QByteArray& bytes)
+// A template's text and the encoding its report is written in: the template's own. Templates
+// are UTF-8; files from the old program are Windows-1252, recognised by bytes that are no
+// UTF-8 or, when all are ASCII, by the charset they declare.
+struct TemplateText {
+    QString text;
+    bool ansi = false;
+};
+
+TemplateText DecodeTemplate(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return AnsiToQString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    TemplateText t{utf8(bytes)};
+    if (utf8.hasError())
+        return {AnsiToQString(bytes.constData(), static_cast<std::size_t>(bytes.size())), true};
+    static const QRegularExpression declared(
+        QStringLiteral("(?:charset|encoding)\\s*=\\s*[\"']?\\s*(?:windows-1252|cp1252|"
+                       "iso-8859-1|iso-8859-15|latin-?1)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    t.ansi = t.text.size() == bytes.size() && declared.match(t.text).hasMatch();
+    return t;
 }
 
 CallFilter BuildReportFilter(const ReportSettings& s, const PackedDateTime& from,
@@ -257,8 +270,9 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
         result.code = kReportTemplateUnreadable;
         return result;
     }
-    const QString text = DecodeTemplate(templateBytes);
+    const TemplateText decoded = DecodeTemplate(templateBytes);
     templateBytes = QByteArray();
+    const QString& text = decoded.text;
 
     try {
         CompiledReport report;
@@ -295,7 +309,15 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
 
         const QString path = OutputPath(request, folder, report.type, result.reportTime);
         AtomicSave out(path);
-        if (!ReportCanReplace(path) || !out.Open() || !output.WriteTo(out) || !out.Commit()) {
+        // Values are rendered as UTF-8; an old template's report is written in its code page so
+        // that its charset declaration stays true.
+        bool written = ReportCanReplace(path) && out.Open();
+        if (written && decoded.ansi)
+            written = out.Write(
+                QStringToAnsiBytes(QString::fromUtf8(output.Joined()), IsHtmlType(report.type)));
+        else if (written)
+            written = output.WriteTo(out);
+        if (!written || !out.Commit()) {
             ws.Notify().ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)},
                                     MessageIcon::Error);
             result.code = kReportWriteFailed;

@@ -27,6 +27,14 @@ TEST(Ansi, Windows1252SpecialsMapToUnicode)
     EXPECT_STREQ("\x80\xfc?", field);
 }
 
+TEST(Ansi, LongTextBecomesBytesWithUnmappableCharactersMarkedOrReferenced)
+{
+    const QString text = QString::fromUtf8("? €ü\u4e2d \U0001F600") + QString(3000, u'a');
+    const QByteArray tail(3000, 'a');
+    EXPECT_EQ(QByteArray("? \x80\xfc? ?") + tail, QStringToAnsiBytes(text, false));
+    EXPECT_EQ(QByteArray("? \x80\xfc&#20013; &#128512;") + tail, QStringToAnsiBytes(text, true));
+}
+
 TEST(Ansi, UnterminatedFieldReadsWholeField)
 {
     const char party[10] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'};

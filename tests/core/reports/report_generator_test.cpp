@@ -347,6 +347,43 @@ TEST_F(ReportGeneratorTest, CallDataIsEscapedInHtmlOnly)
     EXPECT_EQ(QStringLiteral("<i><b>'Eve'T=1"), Run(Report(body, R"(type="csv")")));
 }
 
+// The report keeps the template's encoding, so a charset the template declares stays true.
+TEST_F(ReportGeneratorTest, OutputIsWrittenInTheTemplatesEncoding)
+{
+    ReportTexts texts;
+    texts.text[0] = QString::fromUtf8("Zoë € 中");
+    ws_.SetReportTexts(texts);
+    const auto written = [&](const QByteArray& templateBytes) {
+        ReportRequest r = Request(QString());
+        QFile f(dir_.filePath(QStringLiteral("Reports/t.xml")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(templateBytes);
+        f.close();
+        last_ = GenerateReport(ws_, r);
+        EXPECT_EQ(kReportWritten, last_.code);
+        QFile out(last_.path);
+        EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+        const QByteArray bytes = out.readAll();
+        out.close();
+        QFile::remove(last_.path);
+        return bytes;
+    };
+    const QByteArray company = "<var field=\"report_company\"/></report>";
+    // Windows-1252 bytes; a character outside the code page is referenced in HTML.
+    EXPECT_EQ(QByteArray("Caf\xe9 Zo\xeb \x80 &#20013;"),
+              written("<report><text>Caf\xe9 </text>" + company));
+    EXPECT_EQ(QByteArray("\xe9 Zo\xeb \x80 ?"),
+              written("<report type=\"csv\"><text>\xe9 </text>" + company));
+    // ASCII bytes that declare the code page.
+    EXPECT_EQ(QByteArray("charset=windows-1252 Zo\xeb \x80 &#20013;"),
+              written("<report><text>charset=windows-1252 </text>" + company));
+    // UTF-8 stays UTF-8.
+    EXPECT_EQ(QString::fromUtf8("Café Zoë € 中").toUtf8(),
+              written(QString::fromUtf8("<report><text>Café </text>").toUtf8() + company));
+    EXPECT_EQ(QString::fromUtf8("charset=utf-8 Zoë € 中").toUtf8(),
+              written("<report><text>charset=utf-8 </text>" + company));
+}
+
 TEST_F(ReportGeneratorTest, OutputFileNames)
 {
     const QString reports = dir_.filePath(QStringLiteral("Reports"));
