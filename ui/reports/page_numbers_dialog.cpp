@@ -47,12 +47,7 @@ PageNumbersDialog::PageNumbersDialog(int pageNo, int pagePos, int pageAlign, QWi
     , position_(new QButtonGroup(this))
     , alignment_(new QButtonGroup(this))
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
-    SetControlId(buttons->button(QDialogButtonBox::Cancel), kCtlCancel);
-    buttons->addButton(MakeHelpButton(kHelpContext, this), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelHelpButtons(kHelpContext, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(print_);

@@ -46,22 +46,9 @@ QComboBox* ListBox(int controlId, QWidget* parent)
 
 QComboBox* DigitBox(int controlId, int maxLength, QWidget* parent)
 {
-    auto* box = new CharFilterCombo(kDigitChars, parent);
-    SetControlId(box, controlId);
-    MakeEditableCombo(box, 0);
+    QComboBox* box = MakeFilteredCombo(controlId, kDigitChars, maxLength, parent);
     box->setMinimumContentsLength(24);
-    if (maxLength > 0)
-        box->SetMaxLength(maxLength);
     return box;
-}
-
-QStringList NamesOf(const std::vector<NameEntry>& names)
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(names.size()));
-    for (const NameEntry& n : names)
-        list.append(AnsiToQString(n.text));
-    return list;
 }
 
 // A list-only box shows the entry with this text; none when there is no such entry.
@@ -131,12 +118,7 @@ ReportDialog::ReportDialog(const CUserData& userData, const Preferences& prefs,
     dates->addWidget(toTime_, 1, 2);
     dates->setColumnStretch(3, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
-    SetControlId(buttons->button(QDialogButtonBox::Cancel), kCtlCancel);
-    buttons->addButton(MakeHelpButton(kHelpContext, this), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelHelpButtons(kHelpContext, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -189,10 +171,10 @@ void ReportDialog::FillBoxes()
     }
     extension_->addItems(extensions);
     accCode_->addItems(codes);
-    department_->addItems(NamesOf(userData_.Departments()));
-    contact_->addItems(NamesOf(userData_.ContactNames()));
-    trunkGroup_->addItems(NamesOf(userData_.TrunkGroups()));
-    project_->addItems(NamesOf(userData_.ProjectNames()));
+    department_->addItems(NameTexts(userData_.Departments()));
+    contact_->addItems(NameTexts(userData_.ContactNames()));
+    trunkGroup_->addItems(NameTexts(userData_.TrunkGroups()));
+    project_->addItems(NameTexts(userData_.ProjectNames()));
     QStringList trunks;
     for (const UDTrunk& t : userData_.trunks)
         trunks.append(TrunkText(t.trunk, prefs_.trunkForm));

@@ -9,8 +9,8 @@ namespace {
 // Commands whose dialogs are still to come: their rules stand, but until a command does
 // something it stays disabled.
 constexpr int kNotYetBuilt[] = {
-    kCmdReports,  kCmdQuickReport,     kCmdEditQuickReport, kCmdNewTranslation, kCmdEditTranslation,
-    kCmdSettings, kCmdAddEditEmployee, kCmdAddEditTrunk,    kCmdAddContact,     kCmdAddProject,
+    kCmdNewTranslation, kCmdEditTranslation, kCmdSettings,   kCmdAddEditEmployee,
+    kCmdAddEditTrunk,   kCmdAddContact,      kCmdAddProject,
 };
 
 }  // namespace

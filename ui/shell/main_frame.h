@@ -142,6 +142,7 @@ private:
     void OnHideSelected();
     void OnQuickFilter(int commandId);
     void OnDialNumber();
+    void OnReport(bool showDialog, bool generate, bool quick);
     bool CommandEnabled(int commandId) const;
     const CallRecord* CurrentCallRecord() const;
 
