@@ -34,7 +34,8 @@ struct FileKindInfo {
 };
 
 constexpr FileKindInfo kFileKinds[] = {
-    {21101, ""}, {21102, ".txt"}, {21103, ".csv"}, {21104, ".kvl"}, {21105, ".lng"},
+    {21101, ""},     {21102, ".txt"}, {21103, ".csv"}, {21104, ".kvl"},
+    {21105, ".lng"}, {21106, ".htm"}, {21107, ".pdf"},
 };
 
 bool IsFileKind(int kind) { return kind >= 0 && kind < static_cast<int>(std::size(kFileKinds)); }

@@ -41,6 +41,8 @@ enum FileKind {
     kFileCsv = 2,
     kFileCalls = 3,
     kFileLanguage = 4,
+    kFileWebPage = 5,
+    kFilePdf = 6,
 };
 
 // The kind's extension with its dot (".kvl"); empty for all files and unknown kinds.

@@ -33,6 +33,8 @@ constexpr int kStrFilterTextFiles = 21102;
 constexpr int kStrFilterCsvFiles = 21103;
 constexpr int kStrFilterCallFiles = 21104;
 constexpr int kStrFilterLanguageFiles = 21105;
+constexpr int kStrFilterWebPages = 21106;
+constexpr int kStrFilterPdfFiles = 21107;
 
 // Calls list column titles, by column type 0..18: kStrColumnTitleFirst + type.
 constexpr int kStrColumnTitleFirst = 25001;

@@ -60,6 +60,8 @@ constexpr StringEntry kStrings[] = {
     {21103, "CSV files"},
     {21104, "Call database files"},
     {21105, "Language files"},
+    {21106, "Web pages"},
+    {21107, "PDF documents"},
     // Calls list column titles, by column type.
     {25001, "Date"},
     {25002, "Time"},

@@ -1,6 +1,10 @@
 #include "ui/filter/filter_controls.h"
 
+#include "core/platform/ansi.h"
+#include "core/settings/user_data.h"
+#include "ui/widgets/char_filter_controls.h"
 #include "ui/widgets/control_factory.h"
+#include "ui/widgets/control_id.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +32,25 @@ QComboBox* MakeEditableCombo(QComboBox* box, int maxLength)
 QComboBox* MakeEditableCombo(int controlId, int maxLength, QWidget* parent)
 {
     return MakeEditableCombo(MakeCombo(controlId, parent), maxLength);
+}
+
+QComboBox* MakeFilteredCombo(int controlId, const QString& allowed, int maxLength, QWidget* parent)
+{
+    auto* c = new CharFilterCombo(allowed, parent);
+    SetControlId(c, controlId);
+    MakeEditableCombo(c, 0);
+    if (maxLength > 0)
+        c->SetMaxLength(maxLength);
+    return c;
+}
+
+QStringList NameTexts(const std::vector<NameEntry>& names)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(names.size()));
+    for (const NameEntry& n : names)
+        list.append(AnsiToQString(n.text));
+    return list;
 }
 
 }  // namespace korvel

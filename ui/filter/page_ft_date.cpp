@@ -9,6 +9,7 @@
 #include "ui/widgets/char_filter_controls.h"
 #include "ui/widgets/control_factory.h"
 #include "ui/widgets/control_id.h"
+#include "ui/widgets/period_pickers.h"
 #include "ui/widgets/ui_texts.h"
 
 #include <QCheckBox>
@@ -26,39 +27,12 @@ namespace korvel {
 
 namespace {
 
-QDateEdit* DatePicker(int controlId, QWidget* parent)
-{
-    auto* picker = new QDateEdit(parent);
-    SetControlId(picker, controlId);
-    picker->setDisplayFormat(Calendar().shortDateFormat);
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
-QTimeEdit* TimePicker(int controlId, QWidget* parent)
-{
-    auto* picker = new QTimeEdit(parent);
-    SetControlId(picker, controlId);
-    picker->setDisplayFormat(Calendar().timePickerFormat);
-    return picker;
-}
-
 QLineEdit* NumberEdit(int controlId, const QString& allowed, QWidget* parent)
 {
     auto* edit = new CharFilterEdit(allowed, parent);
     SetControlId(edit, controlId);
     edit->setMaxLength(15);
     return edit;
-}
-
-QDate DateOf(const PackedDateTime& t) { return QDate(t.date.year, t.date.month, t.date.day); }
-
-PackedDateTime PackedOf(const QDate& d, const QTime& t)
-{
-    return PackedDateTime{PackedDate{static_cast<uint16_t>(d.year()),
-                                     static_cast<uint8_t>(d.month()),
-                                     static_cast<uint8_t>(d.day())},
-                          static_cast<uint8_t>(t.hour()), static_cast<uint8_t>(t.minute())};
 }
 
 QTime TimeOf(int hour, int minute) { return QTime(hour, minute); }
@@ -81,14 +55,14 @@ CPageFTDate::CPageFTDate(FilterEdit& edit, const MoneyFormats& money, QWidget* p
     , money_(money)
 {
     fromOn_ = MakeCheck(kCtlFilterFromOn, this);
-    fromDate_ = DatePicker(kCtlFromDate, this);
-    fromTime_ = TimePicker(kCtlFromTime, this);
+    fromDate_ = MakeDatePicker(kCtlFromDate, this);
+    fromTime_ = MakeTimePicker(kCtlFromTime, this);
     toOn_ = MakeCheck(kCtlFilterToOn, this);
-    toDate_ = DatePicker(kCtlToDate, this);
-    toTime_ = TimePicker(kCtlToTime, this);
+    toDate_ = MakeDatePicker(kCtlToDate, this);
+    toTime_ = MakeTimePicker(kCtlToTime, this);
     timeOn_ = MakeCheck(kCtlFilterTimeOn, this);
-    timeFrom_ = TimePicker(kCtlWindowFrom, this);
-    timeTo_ = TimePicker(kCtlWindowTo, this);
+    timeFrom_ = MakeTimePicker(kCtlWindowFrom, this);
+    timeTo_ = MakeTimePicker(kCtlWindowTo, this);
     durationOn_ = MakeCheck(kCtlFilterDurationOn, this);
     minDuration_ = NumberEdit(kCtlFilterDurationMin, kDigitChars, this);
     maxDuration_ = NumberEdit(kCtlFilterDurationMax, kDigitChars, this);

@@ -51,25 +51,6 @@ void StoreRanges(const Ranges& r, void* lower, void* upper)
 
 const QString kRangeChars = QStringLiteral("0123456789-,");
 
-QComboBox* FilteredCombo(int controlId, const QString& allowed, int maxLength, QWidget* parent)
-{
-    auto* c = new CharFilterCombo(allowed, parent);
-    SetControlId(c, controlId);
-    MakeEditableCombo(c, 0);
-    if (maxLength > 0)
-        c->SetMaxLength(maxLength);
-    return c;
-}
-
-QStringList NamesOf(const std::vector<NameEntry>& names)
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(names.size()));
-    for (const NameEntry& n : names)
-        list.append(AnsiToQString(n.text));
-    return list;
-}
-
 }  // namespace
 
 CPageFTLine::CPageFTLine(FilterEdit& edit, const CUserData& userData, const Preferences& prefs,
@@ -85,9 +66,9 @@ CPageFTLine::CPageFTLine(FilterEdit& edit, const CUserData& userData, const Pref
     department_ = MakeEditableCombo(kCtlDepartmentField, 63, this);
     departmentExact_ = MakeCheck(kCtlFilterDepartmentExact, this);
     extensionOn_ = MakeCheck(kCtlFilterExtensionOn, this);
-    extension_ = FilteredCombo(kCtlExtensionField, kRangeChars, 0, this);
+    extension_ = MakeFilteredCombo(kCtlExtensionField, kRangeChars, 0, this);
     accCodeOn_ = MakeCheck(kCtlFilterAccCodeOn, this);
-    accCode_ = FilteredCombo(kCtlAccCodeField, kDigitChars + QLatin1Char('*'), 15, this);
+    accCode_ = MakeFilteredCombo(kCtlAccCodeField, kDigitChars + QLatin1Char('*'), 15, this);
     projectOn_ = MakeCheck(kCtlFilterProjectOn, this);
     project_ = MakeEditableCombo(kCtlProjectField, 63, this);
     projectExact_ = MakeCheck(kCtlFilterProjectExact, this);
@@ -97,7 +78,7 @@ CPageFTLine::CPageFTLine(FilterEdit& edit, const CUserData& userData, const Pref
     trunkGroup_ = MakeEditableCombo(kCtlFilterTrunkGroup, 63, this);
     trunkGroupExact_ = MakeCheck(kCtlFilterTrunkGroupExact, this);
     trunkOn_ = MakeCheck(kCtlFilterTrunkOn, this);
-    trunk_ = FilteredCombo(kCtlFilterTrunk, kRangeChars, 0, this);
+    trunk_ = MakeFilteredCombo(kCtlFilterTrunk, kRangeChars, 0, this);
     FillBoxes();
 
     auto* grid = new QGridLayout;
@@ -145,9 +126,9 @@ void CPageFTLine::FillBoxes()
             continue;
         employee_->addItem(AnsiToQString(users[i].name), static_cast<int>(i));
     }
-    department_->addItems(NamesOf(userData_.Departments()));
-    project_->addItems(NamesOf(userData_.ProjectNames()));
-    trunkGroup_->addItems(NamesOf(userData_.TrunkGroups()));
+    department_->addItems(NameTexts(userData_.Departments()));
+    project_->addItems(NameTexts(userData_.ProjectNames()));
+    trunkGroup_->addItems(NameTexts(userData_.TrunkGroups()));
 
     QStringList extensions;
     QStringList codes;

@@ -8,11 +8,7 @@ namespace {
 
 // Commands whose dialogs are still to come: their rules stand, but until a command does
 // something it stays disabled.
-constexpr int kNotYetBuilt[] = {
-    kCmdReports,
-    kCmdQuickReport,
-    kCmdEditQuickReport,
-};
+constexpr int kNotYetBuilt[] = {};
 
 }  // namespace
 

@@ -39,12 +39,6 @@ namespace korvel {
 namespace {
 constexpr int kAutoRefreshMs = 5000;
 
-QRect WorkArea(const QWidget* window)
-{
-    QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
 // The primary screen's work area first.
 QList<QRect> WorkAreas()
 {

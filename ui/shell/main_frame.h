@@ -149,6 +149,7 @@ private:
     void OnDialNumber();
     void OnEditSettingOfCall(int commandId);
     void OnExplainCost();
+    void OnReport(bool showDialog, bool generate, bool quick);
     bool CommandEnabled(int commandId) const;
     const CallRecord* CurrentCallRecord() const;
 

@@ -3,6 +3,7 @@
 #include "core/format/texts.h"
 #include "core/lang/translations.h"
 #include "core/platform/profile.h"
+#include "core/reports/report_run.h"
 #include "core/resources/command_ids.h"
 #include "core/workspace/calls_export.h"
 #include "ui/calls_list/calls_list_view.h"
@@ -10,6 +11,7 @@
 #include "ui/lang/help_window.h"
 #include "ui/lang/language_change.h"
 #include "ui/lang/translation_editor.h"
+#include "ui/reports/gui_report_steps.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/command_set.h"
@@ -67,6 +69,9 @@ void CMainFrame::RunCommand(int id)
         case kCmdAddContact:
         case kCmdAddProject: OnEditSettingOfCall(id); break;
         case kCmdExplainCost: OnExplainCost(); break;
+        case kCmdReports: OnReport(true, true, false); break;
+        case kCmdQuickReport: OnReport(false, true, true); break;
+        case kCmdEditQuickReport: OnReport(true, false, true); break;
         // The commands of dialogs still to come have no handler: they stay disabled
         // (command_rules.cpp) until their handler is added here.
         default: break;
@@ -167,6 +172,22 @@ void CMainFrame::OnClearFilter()
 {
     BusyScope busy(*this);
     ws_.ClearFilter();
+}
+
+// --- Reports ---------------------------------------------------------------------------------
+
+void CMainFrame::OnReport(bool showDialog, bool generate, bool quick)
+{
+    GuiReportSteps steps(ws_, panes_, this);
+    ReportRunChoice choice;
+    choice.showDialog = showDialog;
+    choice.generate = generate;
+    choice.preview = generate;
+    choice.quick = quick;
+    const std::vector<uint32_t> rows = SelectedRows();
+    // The dialog and the preview come first and last; the progress shows the wait cursor.
+    BusyScope busy(*this, false);
+    RunReport(ws_, steps, choice, rows, ReportsFolder(home_));
 }
 
 // --- Languages -------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "ui/shell/toolbar_icons.h"
 
+#include <QStyle>
+
 #include "core/resources/command_ids.h"
 #include "ui/shell/bundled_icons.h"
 
@@ -29,6 +31,24 @@ constexpr IconName kIcons[] = {
     {kCmdSettings, "configure", "preferences-system"},
     {kCmdHelpTopics, "help-contents", nullptr},
     {kCmdAbout, "help-about", nullptr},
+};
+
+// The report preview's toolbar: the desktop theme's icon, else the style's own.
+struct PreviewIconChoice {
+    int commandId;
+    const char* themeName;
+    QStyle::StandardPixmap fallback;
+};
+
+constexpr PreviewIconChoice kPreviewIcons[] = {
+    {kCmdHelp, "help-contents", QStyle::SP_DialogHelpButton},
+    {kCmdPreviewPrint, "document-print", QStyle::SP_FileIcon},
+    {kCmdPreviewPrintPreview, "document-print-preview", QStyle::SP_FileDialogContentsView},
+    {kCmdPreviewSave, "document-save-as", QStyle::SP_DialogSaveButton},
+    {kCmdPreviewOpenInBrowser, "internet-web-browser", QStyle::SP_DirLinkIcon},
+    {kCmdPreviewPageSetup, "document-properties", QStyle::SP_FileDialogDetailedView},
+    {kCmdPreviewPageNumbers, "format-list-ordered", QStyle::SP_FileDialogListView},
+    {kCmdPreviewClose, "window-close", QStyle::SP_DialogCloseButton},
 };
 
 const IconName* Find(int commandId)
@@ -77,6 +97,15 @@ QIcon ToolbarIcon(int commandId, bool fromDesktop)
     if (!i)
         return QIcon();
     return fromDesktop ? DesktopIcon(*i) : BundledIcon(i->themeName);
+}
+
+QIcon PreviewToolbarIcon(int commandId, const QStyle* style)
+{
+    for (const PreviewIconChoice& c : kPreviewIcons)
+        if (c.commandId == commandId)
+            return QIcon::fromTheme(QString::fromLatin1(c.themeName),
+                                    style->standardIcon(c.fallback));
+    return QIcon();
 }
 
 }  // namespace korvel

@@ -1,7 +1,10 @@
 #pragma once
 // Icons of the main toolbar's commands, all from one theme so that they match: the desktop's
-// icon theme when it has every one of them, else the icons drawn by the program itself.
+// icon theme when it has every one of them, else the icons drawn by the program itself. The
+// report preview's commands take the desktop theme's icon, else the style's own.
 #include <QIcon>
+
+class QStyle;
 
 namespace korvel {
 
@@ -12,5 +15,6 @@ const char* ToolbarIconName(int commandId);
 bool DesktopThemeHasToolbarIcons();
 // The command's icon from the desktop theme when fromDesktop, else the program's own.
 QIcon ToolbarIcon(int commandId, bool fromDesktop);
+QIcon PreviewToolbarIcon(int commandId, const QStyle* style);
 
 }  // namespace korvel

@@ -2,38 +2,57 @@
 
 #include "core/platform/profile.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace korvel {
 
-namespace {
-const QString kLayout = QStringLiteral("Layout");
+QRect WorkArea(const QWidget* window)
+{
+    QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-WindowLayout LoadWindowLayout(const Profile& profile, const QRect& workArea)
+WindowLayoutKeys MainWindowLayoutKeys()
 {
+    return {QStringLiteral("Layout"), QStringLiteral("Maximize")};
+}
+
+WindowLayoutKeys ReportPreviewLayoutKeys()
+{
+    return {QStringLiteral("ReportLayout"), QStringLiteral("Maximized")};
+}
+
+WindowLayout LoadWindowLayout(const Profile& profile, const QRect& workArea,
+                              const WindowLayoutKeys& keys)
+{
+    const QString& section = keys.section;
     WindowLayout layout;
-    const int left = profile.GetInt(kLayout, QStringLiteral("Left"), workArea.left());
-    const int top = profile.GetInt(kLayout, QStringLiteral("Top"), workArea.top());
-    int width = profile.GetInt(kLayout, QStringLiteral("Width"), workArea.width());
-    int height = profile.GetInt(kLayout, QStringLiteral("Height"), workArea.height());
+    const int left = profile.GetInt(section, QStringLiteral("Left"), workArea.left());
+    const int top = profile.GetInt(section, QStringLiteral("Top"), workArea.top());
+    int width = profile.GetInt(section, QStringLiteral("Width"), workArea.width());
+    int height = profile.GetInt(section, QStringLiteral("Height"), workArea.height());
     if (width < 1)
         width = workArea.width();
     if (height < 1)
         height = workArea.height();
     layout.geometry = QRect(left, top, width, height);
-    layout.maximize = profile.GetInt(kLayout, QStringLiteral("Maximize"), 1) != 0;
+    layout.maximize = profile.GetInt(section, keys.maximized, 1) != 0;
     return layout;
 }
 
-void SaveWindowLayout(Profile& profile, const WindowLayout& layout)
+void SaveWindowLayout(Profile& profile, const WindowLayout& layout, const WindowLayoutKeys& keys)
 {
+    const QString& section = keys.section;
     ProfileUpdate update(profile);
-    profile.WriteInt(kLayout, QStringLiteral("Left"), layout.geometry.left());
-    profile.WriteInt(kLayout, QStringLiteral("Top"), layout.geometry.top());
-    profile.WriteInt(kLayout, QStringLiteral("Width"), layout.geometry.width());
-    profile.WriteInt(kLayout, QStringLiteral("Height"), layout.geometry.height());
-    profile.WriteInt(kLayout, QStringLiteral("Maximize"), layout.maximize ? 1 : 0);
+    profile.WriteInt(section, QStringLiteral("Left"), layout.geometry.left());
+    profile.WriteInt(section, QStringLiteral("Top"), layout.geometry.top());
+    profile.WriteInt(section, QStringLiteral("Width"), layout.geometry.width());
+    profile.WriteInt(section, QStringLiteral("Height"), layout.geometry.height());
+    profile.WriteInt(section, keys.maximized, layout.maximize ? 1 : 0);
 }
 
 QRect PlaceOnScreen(const QRect& geometry, const QList<QRect>& workAreas, int titleBarHeight)

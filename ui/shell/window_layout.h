@@ -1,7 +1,11 @@
 #pragma once
-// Position, size and the maximised flag of the main window ("Layout" in the profile).
+// Position, size and the maximised flag of a window: the main window's in "Layout", the report
+// preview's in "ReportLayout".
 #include <QList>
 #include <QRect>
+#include <QString>
+
+class QWidget;
 
 namespace korvel {
 
@@ -12,9 +16,22 @@ struct WindowLayout {
     bool maximize = true;
 };
 
+// Where a window keeps its layout: the section and the name of its maximised flag.
+struct WindowLayoutKeys {
+    QString section;
+    QString maximized;
+};
+WindowLayoutKeys MainWindowLayoutKeys();     // "Layout", "Maximize"
+WindowLayoutKeys ReportPreviewLayoutKeys();  // "ReportLayout", "Maximized"
+
+// The available area of the window's screen.
+QRect WorkArea(const QWidget* window);
+
 // Defaults: the work area, maximised. A stored size below one pixel gives the work area's.
-WindowLayout LoadWindowLayout(const Profile& profile, const QRect& workArea);
-void SaveWindowLayout(Profile& profile, const WindowLayout& layout);
+WindowLayout LoadWindowLayout(const Profile& profile, const QRect& workArea,
+                              const WindowLayoutKeys& keys = MainWindowLayoutKeys());
+void SaveWindowLayout(Profile& profile, const WindowLayout& layout,
+                      const WindowLayoutKeys& keys = MainWindowLayoutKeys());
 
 // Where a stored (client) geometry is shown so that its title bar, titleBarHeight pixels above
 // it, can be grabbed: on the work area that holds the middle of the title bar, else on the

@@ -4,6 +4,8 @@
 #include "ui/lang/help_window.h"
 #include "ui/widgets/control_id.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -20,6 +22,17 @@ QPushButton* MakeHelpButton(int helpContext, QWidget* dialog)
     auto* f1 = new QShortcut(QKeySequence::HelpContents, dialog);
     QObject::connect(f1, &QShortcut::activated, button, show);
     return button;
+}
+
+QDialogButtonBox* MakeOkCancelHelpButtons(int helpContext, QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    SetControlId(buttons->button(QDialogButtonBox::Ok), kCtlOk);
+    SetControlId(buttons->button(QDialogButtonBox::Cancel), kCtlCancel);
+    buttons->addButton(MakeHelpButton(helpContext, dialog), QDialogButtonBox::HelpRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
 }
 
 }  // namespace korvel
