@@ -2,13 +2,15 @@
 
 #include "core/resources/command_ids.h"
 
+#include <array>
+
 namespace korvel {
 
 namespace {
 
 // Commands whose dialogs are still to come: their rules stand, but until a command does
-// something it stays disabled.
-constexpr int kNotYetBuilt[] = {};
+// something it stays disabled. Every command of the menus is built at present.
+constexpr std::array<int, 0> kNotYetBuilt{};
 
 }  // namespace
 

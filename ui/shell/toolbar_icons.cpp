@@ -1,9 +1,9 @@
 #include "ui/shell/toolbar_icons.h"
 
-#include <QStyle>
-
 #include "core/resources/command_ids.h"
 #include "ui/shell/bundled_icons.h"
+
+#include <QStyle>
 
 namespace korvel {
 
