@@ -97,6 +97,16 @@ constexpr int kStrTemplateReportTagMissing = 25177;   // code 3
 // Command-line tasks.
 constexpr int kStrTaskArgumentMissing = 25650;
 constexpr int kStrTaskArgumentInvalid = 25651;
+// The overview charts: dock title, four chart titles, two bucket names, two series names.
+constexpr int kStrOverviewTitle = 25700;
+constexpr int kStrOverviewByDepartment = 25701;
+constexpr int kStrOverviewByHour = 25702;
+constexpr int kStrOverviewByCallType = 25703;
+constexpr int kStrOverviewPerDay = 25704;
+constexpr int kStrOverviewOther = 25705;
+constexpr int kStrOverviewNoDepartment = 25706;
+constexpr int kStrOverviewCalls = 25707;
+constexpr int kStrOverviewCost = 25708;
 
 // Text import and export.
 constexpr int kStrImportOptionsCaption = 25180;

@@ -41,6 +41,7 @@ constexpr StringEntry kStrings[] = {
     {10112, "Generate reports\nReports"},
     {10113, "Edit current translation"},
     {10114, "Add new translation"},
+    {10120, "Show or hide the overview charts\nOverview"},
     // Report preview toolbar.
     {11001, "Page numbers\nPage numbers"},
     {11002, "Print\nPrint"},
@@ -204,6 +205,16 @@ constexpr StringEntry kStrings[] = {
     {25642, "%s calls"},
     {25650, "Missing command line argument:\n%1"},
     {25651, "Invalid command line argument:\n%1"},
+    // Overview charts.
+    {25700, "Overview"},
+    {25701, "Cost by department"},
+    {25702, "Calls and cost by hour"},
+    {25703, "Share by call type"},
+    {25704, "Cost per day"},
+    {25705, "Other"},
+    {25706, "No department"},
+    {25707, "Calls"},
+    {25708, "Cost"},
     // Frame.
     {57344, "Korvelion"},
     {57345, "Press F1 for Help"},

@@ -14,6 +14,7 @@
 #include "ui/calls_list/calls_list_model.h"
 #include "ui/calls_list/calls_list_view.h"
 #include "ui/calls_list/delimiter_delegate.h"
+#include "ui/overview/overview_dock.h"
 #include "ui/shell/app_icon.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/command_set.h"
@@ -107,6 +108,8 @@ CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* no
         ShowCallContextMenu(list_->rowAt(pos.y()), list_->viewport()->mapToGlobal(pos));
     });
 
+    CreateOverview();
+
     taskRunner_ = [this](const QString& task) { ProcessTask(ws_, task); };
     ws_.SetObserver(this);
     ws_.LoadState();
@@ -114,7 +117,11 @@ CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* no
     RebuildLanguageMenu();
     BuildListColumns();
 
-    setGeometry(LoadWindowLayout(profile_, WorkArea(this)).geometry);
+    const WindowLayout layout = LoadWindowLayout(profile_, WorkArea(this));
+    setGeometry(layout.geometry);
+    if (!layout.docks.isEmpty())
+        restoreState(layout.docks);
+    overview_->setVisible(layout.overview);
     UpdateStatusPanes();
     UpdateCommands();
 }
@@ -248,6 +255,7 @@ void CMainFrame::ListChanged()
     cachedSelectionCount_ = -1;
     RestoreFocusedCall();
     list_->viewport()->update();
+    overview_->ScheduleRefresh();
     RefreshSelection(true);
     UpdateCommands();
 }
@@ -256,6 +264,7 @@ void CMainFrame::RowsAppended()
 {
     find_.Reset();
     model_->RowsAppended();
+    overview_->ScheduleRefresh();
     RefreshSelection(true);
     UpdateCommands();
 }
@@ -266,7 +275,11 @@ void CMainFrame::TitleChanged()
     UpdateCommands();
 }
 
-void CMainFrame::TotalsChanged() { UpdateStatusPanes(); }
+void CMainFrame::TotalsChanged()
+{
+    UpdateStatusPanes();
+    overview_->ScheduleRefresh();
+}
 
 void CMainFrame::AutoRefreshChanged(bool on)
 {
@@ -308,6 +321,36 @@ void CMainFrame::RefreshSelection(bool force)
 
 void CMainFrame::UpdateStatusPanes() { panes_->SetTotals(ws_.StatusPaneTexts(selection_)); }
 
+// --- The overview dock ------------------------------------------------------------------------
+
+void CMainFrame::CreateOverview()
+{
+    overview_ = new OverviewDock(ws_, this);
+    overview_->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::BottomDockWidgetArea, overview_);
+    overview_->hide();
+    // Its close button hides it: the View command's check mark follows.
+    connect(overview_, &QDockWidget::visibilityChanged, this, [this] { UpdateCommands(); });
+    connect(overview_, &OverviewDock::DepartmentChosen, this, [this](int department) {
+        BusyScope busy(*this);
+        ws_.ApplyDepartmentFilter(department);
+    });
+    connect(overview_, &OverviewDock::HoursChosen, this, [this](int first, int last) {
+        BusyScope busy(*this);
+        ws_.ApplyHourFilter(first, last);
+    });
+    connect(overview_, &OverviewDock::CallTypeChosen, this, [this](int callType) {
+        BusyScope busy(*this);
+        ws_.ApplyCallTypeFilter(callType);
+    });
+}
+
+void CMainFrame::ToggleOverview()
+{
+    overview_->setVisible(overview_->isHidden());
+    UpdateCommands();
+}
+
 // --- Commands' state -------------------------------------------------------------------------
 
 CommandSnapshot CMainFrame::Snapshot() const
@@ -328,6 +371,7 @@ CommandSnapshot CMainFrame::Snapshot() const
     s.currentLanguage = CurrentLanguage();
     s.languageEntries = TranslationsAvailable() ? LanguageMenuCount() : 0;
     s.rowsSelected = list_->selectionModel()->hasSelection();
+    s.overviewShown = overview_ && !overview_->isHidden();
     s.linkAccToProjects = ws_.UserData().header.linkAccToProjects != 0;
     if (const CallRecord* call = CurrentCallRecord()) {
         s.currentCall = true;
@@ -408,6 +452,8 @@ void CMainFrame::SaveLayout()
     WindowLayout layout;
     layout.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
     layout.maximize = isMaximized();
+    layout.overview = !overview_->isHidden();
+    layout.docks = saveState();
     SaveWindowLayout(profile_, layout);
 }
 

@@ -21,6 +21,9 @@ WindowLayout LoadWindowLayout(const Profile& profile, const QRect& workArea)
         height = workArea.height();
     layout.geometry = QRect(left, top, width, height);
     layout.maximize = profile.GetInt(kLayout, QStringLiteral("Maximize"), 1) != 0;
+    layout.overview = profile.GetInt(kLayout, QStringLiteral("Overview"), 0) != 0;
+    layout.docks =
+        QByteArray::fromBase64(profile.GetString(kLayout, QStringLiteral("Docks")).toLatin1());
     return layout;
 }
 
@@ -32,6 +35,9 @@ void SaveWindowLayout(Profile& profile, const WindowLayout& layout)
     profile.WriteInt(kLayout, QStringLiteral("Width"), layout.geometry.width());
     profile.WriteInt(kLayout, QStringLiteral("Height"), layout.geometry.height());
     profile.WriteInt(kLayout, QStringLiteral("Maximize"), layout.maximize ? 1 : 0);
+    profile.WriteInt(kLayout, QStringLiteral("Overview"), layout.overview ? 1 : 0);
+    profile.WriteString(kLayout, QStringLiteral("Docks"),
+                        QString::fromLatin1(layout.docks.toBase64()));
 }
 
 }  // namespace korvel
