@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHorizontalBarSeries>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -92,6 +93,10 @@ OverviewDock::OverviewDock(const Workspace& workspace, QWidget* parent)
         views_[i]->setRenderHint(QPainter::Antialiasing);
         views_[i]->setMinimumSize(240, 260);
     }
+    QLegend* pieLegend = views_[2]->chart()->legend();
+    QFont small = pieLegend->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    pieLegend->setFont(small);
     ArrangeCharts();
     setWidget(body);
 
@@ -153,11 +158,16 @@ void OverviewDock::ArrangeCharts()
     for (QChartView* view : views_)
         grid_->removeWidget(view);
     for (int i = 0; i < 4; ++i) {
+        grid_->setColumnStretch(i, 0);
         if (wide)
             grid_->addWidget(views_[i], 0, i);
         else
             grid_->addWidget(views_[i], i / 2, i % 2);
     }
+    // In one row the pie gets a little more width, so that its legend keeps whole names.
+    const int stretch[] = {4, 4, 5, 4};
+    for (int i = 0; i < (wide ? 4 : 2); ++i)
+        grid_->setColumnStretch(i, wide ? stretch[i] : 1);
 }
 
 void OverviewDock::Redraw()
@@ -201,7 +211,8 @@ void OverviewDock::DrawDepartments()
 
     auto* series = new QHorizontalBarSeries;
     series->append(set);
-    series->setBarWidth(0.7);
+    // A bar keeps about the thickness it has in a full chart when only a few are left.
+    series->setBarWidth(std::min(0.7, 0.07 * (set->count() + 2)));
     chart->addSeries(series);
     auto* axisNames = new QBarCategoryAxis;
     axisNames->append(departmentLabels_);
@@ -295,9 +306,6 @@ void OverviewDock::DrawCallTypes()
     chart->addSeries(pie);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignRight);
-    QFont small = chart->legend()->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    chart->legend()->setFont(small);
 }
 
 void OverviewDock::DrawDays()
