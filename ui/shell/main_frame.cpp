@@ -191,6 +191,8 @@ void CMainFrame::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ws_.ReloadTexts();
+        // The dock may hear of the language before the call-type names were reloaded here.
+        overview_->ScheduleRefresh();
         RebuildLanguageMenu();
         panes_->ShowStatusText(kStrIdlePrompt);
         model_->TextsChanged();
