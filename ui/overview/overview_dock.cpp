@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHorizontalBarSeries>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -286,24 +287,31 @@ void OverviewDock::DrawCallTypes()
     pie->setPieSize(0.75);
     callTypeOfSlice_.clear();
     const CallTextContext texts = ws_.TextContext();
+    QStringList names;
     for (int t = 0; t < kOverviewCallTypes; ++t) {
         const uint32_t n = totals_.callTypes[t].calls;
         if (n == 0)
             continue;
-        const double share = totals_.all.calls ? 100.0 * n / totals_.all.calls : 0;
-        QPieSlice* slice = pie->append(
-            QStringLiteral("%1 %2%").arg(CallTypeName(texts, t), QString::number(share, 'f', 0)),
-            n);
+        QPieSlice* slice = pie->append(QString(), n);
         const QColor color = CallTypeColor(ws_.Prefs(), t);
         slice->setColor(color);
         slice->setBorderColor(Qt::white);
-        slice->setLabelColor(color.darker(110));
+        // The share stands inside every slice wide enough for it, in the colour that reads.
+        const double share = static_cast<double>(n) / totals_.all.calls;
+        slice->setLabel(QStringLiteral("%1%").arg(QString::number(share * 100, 'f', 0)));
+        slice->setLabelVisible(share >= 0.06);
+        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+        slice->setLabelColor(qGray(color.rgb()) < 128 ? Qt::white : Qt::black);
         callTypeOfSlice_.push_back(t);
+        names.append(CallTypeName(texts, t));
         connect(slice, &QPieSlice::clicked, this, [this, t] { OnCallTypeClicked(t); });
-        connect(slice, &QPieSlice::hovered, slice, [slice](bool on) { slice->setExploded(on); });
     }
     callTypes_ = pie;
     chart->addSeries(pie);
+    // The legend names the types while the slices show their shares.
+    const QList<QLegendMarker*> markers = chart->legend()->markers(pie);
+    for (int i = 0; i < markers.size() && i < names.size(); ++i)
+        markers[i]->setLabel(names[i]);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignRight);
 }
