@@ -203,6 +203,9 @@ void OverviewDock::DrawDepartments()
     addRest(kStrOverviewOther, totals_.otherDepartments);
     const auto& names = ws_.UserData().Departments();
     for (auto d = totals_.topDepartments.rbegin(); d != totals_.topDepartments.rend(); ++d) {
+        // Sums taken before the settings changed wait for the refresh that follows.
+        if (static_cast<std::size_t>(d->department) >= names.size())
+            continue;
         departmentLabels_.append(
             AnsiToQString(names[static_cast<std::size_t>(d->department)].text));
         departmentOfBar_.push_back(d->department);
