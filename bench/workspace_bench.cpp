@@ -7,6 +7,7 @@
 #include "core/platform/notifier.h"
 #include "core/platform/profile.h"
 #include "core/platform/progress.h"
+#include "core/workspace/overview_totals.h"
 #include "core/workspace/workspace.h"
 #include "tools/korvel_demo/demo_home.h"
 
@@ -185,6 +186,17 @@ void BM_Rerate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(loaded.ws.Store().count));
 }
 
+// The overview charts' sums over a visible set of a million calls.
+void BM_SumOverview(benchmark::State& state)
+{
+    Loaded loaded(1000000);
+    const int departments = static_cast<int>(loaded.ws.UserData().Departments().size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SumOverview(loaded.ws.Store(), departments));
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<int64_t>(loaded.ws.Store().visibleCount));
+}
+
 }  // namespace
 }  // namespace korvel
 
@@ -227,6 +239,9 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("SortVisibleSet/dialed_number", BM_SortDialedNumber)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("SumOverview", BM_SumOverview)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("Rerate", BM_Rerate)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -105,17 +105,11 @@ bool ApplyQuickFilter(int commandId, CallFilter& f, const CallRecord& call, cons
         break;
     }
     case kCmdQuickFilterDepartment: {
-        f.departmentOn = 1;
-        f.departmentExact = 1;
-        f.employeeOn = 0;
-        f.extensionRangesOn = 0;
-        f.accountCodeOn = 0;
         // The employee's own department text when the call carries no department index.
         const auto& departments = ud.Departments();
-        if (ValidIndex(call.department, departments.size()))
-            CopyAnsi(f.department, departments[call.department].text);
-        else
-            CopyAnsi(f.department, ud.users[call.employee].department);
+        NarrowToDepartment(f, ValidIndex(call.department, departments.size())
+                                  ? departments[call.department].text
+                                  : ud.users[call.employee].department);
         break;
     }
     case kCmdQuickFilterDialedNumber:
@@ -169,6 +163,32 @@ bool ApplyQuickFilter(int commandId, CallFilter& f, const CallRecord& call, cons
     default: return false;
     }
     return true;
+}
+
+void NarrowToDepartment(CallFilter& f, const char* name)
+{
+    f.departmentOn = 1;
+    f.departmentExact = 1;
+    f.employeeOn = 0;
+    f.extensionRangesOn = 0;
+    f.accountCodeOn = 0;
+    CopyAnsi(f.department, name);
+}
+
+void NarrowToHours(CallFilter& f, int firstHour, int lastHour)
+{
+    f.timeOn = 1;
+    f.timeFrom = FilterTimeOfDay{static_cast<uint8_t>(firstHour), 0};
+    f.timeTo = FilterTimeOfDay{static_cast<uint8_t>(lastHour), 59};
+}
+
+void NarrowToCallType(CallFilter& f, int callType)
+{
+    f.local = callType == 0;
+    f.longDistance = callType == 1;
+    f.international = callType == 2;
+    for (int i = 0; i < kUserTypeCount; ++i)
+        f.userType[i] = callType == 3 + i;
 }
 
 }  // namespace korvel

@@ -18,4 +18,13 @@ bool IsQuickFilterEnabled(int commandId, const CallRecord* call, const CUserData
 bool ApplyQuickFilter(int commandId, CallFilter& filter, const CallRecord& call,
                       const CUserData& userData);
 
+// The overview charts' quick filters, narrowing the filter in force like the ones above.
+// Department: the department test on, exact, with this name; the tests that would contradict
+// it off.
+void NarrowToDepartment(CallFilter& filter, const char* name);
+// Starting time between firstHour:00 and lastHour:59 (hours 0..23, first <= last).
+void NarrowToHours(CallFilter& filter, int firstHour, int lastHour);
+// Only this call type (0..6) passes; the direction flags stay.
+void NarrowToCallType(CallFilter& filter, int callType);
+
 }  // namespace korvel

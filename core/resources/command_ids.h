@@ -19,6 +19,7 @@ constexpr int kCmdAutoRefresh = 10110;
 constexpr int kCmdFind = 10107;
 constexpr int kCmdFindNext = 10108;
 constexpr int kCmdPreferences = 10103;
+constexpr int kCmdOverview = 10120;  // the overview charts beside the calls list
 
 // "&View" / "&Language": two fixed commands, then one entry per translation filled at run time.
 constexpr int kCmdNewTranslation = 10114;

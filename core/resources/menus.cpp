@@ -32,6 +32,7 @@ constexpr MenuItem kMainMenu[] = {
     Command(kCmdFind, "&Find\tCtrl+F"),
     Command(kCmdFindNext, "Find &next\tF3"),
     kSeparator,
+    Command(kCmdOverview, "&Overview"),
     Command(kCmdPreferences, "&Preferences..."),
     Popup("&Language"),
     Command(kCmdNewTranslation, "&New translation..."),

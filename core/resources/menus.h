@@ -12,7 +12,7 @@ constexpr int kToolbarMain = 101;
 constexpr int kToolbarReportPreview = 251;
 
 // Where the "&Language" popup sits inside "&View", counting from 0 with separators.
-constexpr int kViewLanguagePopupPosition = 7;
+constexpr int kViewLanguagePopupPosition = 8;
 
 enum class MenuItemKind {
     Popup,

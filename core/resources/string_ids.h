@@ -99,6 +99,16 @@ constexpr int kStrTemplateReportTagMissing = 25177;   // code 3
 // Command-line tasks.
 constexpr int kStrTaskArgumentMissing = 25650;
 constexpr int kStrTaskArgumentInvalid = 25651;
+// The overview charts: dock title, four chart titles, two bucket names, two series names.
+constexpr int kStrOverviewTitle = 25800;
+constexpr int kStrOverviewByDepartment = 25801;
+constexpr int kStrOverviewByHour = 25802;
+constexpr int kStrOverviewByCallType = 25803;
+constexpr int kStrOverviewPerDay = 25804;
+constexpr int kStrOverviewOther = 25805;
+constexpr int kStrOverviewNoDepartment = 25806;
+constexpr int kStrOverviewCalls = 25807;
+constexpr int kStrOverviewCost = 25808;
 
 // Text import and export.
 constexpr int kStrImportOptionsCaption = 25180;

@@ -42,6 +42,7 @@ constexpr StringEntry kStrings[] = {
     {10112, "Generate reports\nReports"},
     {10113, "Edit current translation"},
     {10114, "Add new translation"},
+    {10120, "Show or hide the overview charts\nOverview"},
     // Report preview toolbar.
     {11001, "Page numbers\nPage numbers"},
     {11002, "Print\nPrint"},
@@ -267,6 +268,16 @@ constexpr StringEntry kStrings[] = {
     {25762, "Cost modifier of employee %1: %2 % of %3 = %4"},
     {25763, "Rounded to the currency: %1 becomes %2"},
     {25764, "Cost: %1"},
+    // Overview charts.
+    {25800, "Overview"},
+    {25801, "Cost by department"},
+    {25802, "Calls and cost by hour"},
+    {25803, "Share by call type"},
+    {25804, "Cost per day"},
+    {25805, "Other"},
+    {25806, "No department"},
+    {25807, "Calls"},
+    {25808, "Cost"},
     // Frame.
     {57344, "Korvelion"},
     {57345, "Press F1 for Help"},

@@ -320,6 +320,40 @@ void Workspace::ApplyQuickFilter(int commandId, int callIndex)
         ApplyFilter(true);
 }
 
+void Workspace::ApplyDepartmentFilter(int department)
+{
+    const auto& names = userData_.Departments();
+    if (!CallsLoaded() || department < 0 || static_cast<std::size_t>(department) >= names.size())
+        return;
+    CallFilter f = filter_.Current();
+    NarrowToDepartment(f, names[static_cast<std::size_t>(department)].text);
+    ApplyNarrowed(f);
+}
+
+void Workspace::ApplyHourFilter(int firstHour, int lastHour)
+{
+    if (!CallsLoaded() || firstHour < 0 || lastHour > 23 || firstHour > lastHour)
+        return;
+    CallFilter f = filter_.Current();
+    NarrowToHours(f, firstHour, lastHour);
+    ApplyNarrowed(f);
+}
+
+void Workspace::ApplyCallTypeFilter(int callType)
+{
+    if (!CallsLoaded() || callType < 0 || callType > 2 + kUserTypeCount)
+        return;
+    CallFilter f = filter_.Current();
+    NarrowToCallType(f, callType);
+    ApplyNarrowed(f);
+}
+
+void Workspace::ApplyNarrowed(const CallFilter& filter)
+{
+    filter_.SetCurrent(filter);
+    ApplyFilter(true);
+}
+
 void Workspace::TakeEditedFilter(const CallFilter& filter)
 {
     if (!CallsLoaded())

@@ -133,6 +133,10 @@ public:
     void SetReportPeriod(const FilterPeriod& period);
     // Quick filter on the call behind a visible row (commands 10010..10020).
     void ApplyQuickFilter(int commandId, int callIndex);
+    // The overview charts' quick filters, applied with history like the ones above.
+    void ApplyDepartmentFilter(int department);
+    void ApplyHourFilter(int firstHour, int lastHour);
+    void ApplyCallTypeFilter(int callType);
     // The filter editor's result: applied with history when calls are loaded, else dropped.
     void TakeEditedFilter(const CallFilter& filter);
     // The filter editor opens on the current filter, whose disabled date bounds first take the
@@ -190,6 +194,7 @@ private:
     class Processor;
     LoadedDates Loaded() const;
     void ResortAll();
+    void ApplyNarrowed(const CallFilter& filter);
     void RebuildVisible(bool rerate);
     // The visible set built anew from every loaded call, sorted; no notification.
     void RefillVisibleSet(bool rerate);

@@ -51,6 +51,7 @@ CommandState CommandRule(int id, const CommandSnapshot& s)
     case kCmdHelpTopics:
     case kCmdHelp:
     case kCmdAbout: return {true, false};
+    case kCmdOverview: return {true, s.overviewShown};
     case kCmdSaveAs:
     case kCmdExport: return {visible && s.HasLevel(2), false};
     case kCmdClose:

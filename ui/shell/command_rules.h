@@ -20,6 +20,7 @@ struct CommandSnapshot {
     int currentLanguage = 0;    // 0 = the built-in language
     int languageEntries = 0;    // entries of the "&Language" popup (21001 upward)
     bool rowsSelected = false;  // at least one row of the calls list
+    bool overviewShown = false;
 
     // The call under the last right click in the calls list (the context menu's commands).
     bool currentCall = false;

@@ -62,7 +62,7 @@ QAction* CommandSet::Make(int commandId)
     auto* action = new QAction(window_);
     action->setProperty(kCommandIdProperty, commandId);
     action->setShortcutContext(Qt::WindowShortcut);
-    if (commandId == kCmdAutoRefresh)
+    if (commandId == kCmdAutoRefresh || commandId == kCmdOverview)
         action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, commandId] { Q_EMIT Triggered(commandId); });
     // Accelerators work whether or not the action sits in an open menu.

@@ -15,6 +15,7 @@
 #include "ui/calls_list/calls_list_view.h"
 #include "ui/calls_list/column_fit.h"
 #include "ui/calls_list/delimiter_delegate.h"
+#include "ui/overview/overview_dock.h"
 #include "ui/shell/app_icon.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/command_set.h"
@@ -116,6 +117,8 @@ CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* no
         ShowCallContextMenu(list_->rowAt(pos.y()), list_->viewport()->mapToGlobal(pos));
     });
 
+    CreateOverview();
+
     taskRunner_ = [this](const QString& task) { ProcessTask(ws_, task); };
     ws_.SetObserver(this);
     ws_.LoadState();
@@ -123,8 +126,12 @@ CMainFrame::CMainFrame(Profile& profile, const QString& homeFolder, Notifier* no
     RebuildLanguageMenu();
     BuildListColumns();
 
-    setGeometry(PlaceOnScreen(LoadWindowLayout(profile_, WorkArea(this)).geometry, WorkAreas(),
+    const WindowLayout layout = LoadWindowLayout(profile_, WorkArea(this));
+    setGeometry(PlaceOnScreen(layout.geometry, WorkAreas(),
                               style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+    if (!layout.docks.isEmpty())
+        restoreState(layout.docks);
+    overview_->setVisible(layout.overview);
     UpdateStatusPanes();
     UpdateCommands();
 }
@@ -193,6 +200,8 @@ void CMainFrame::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ws_.ReloadTexts();
+        // The dock may hear of the language before the call-type names were reloaded here.
+        overview_->ScheduleRefresh();
         RebuildLanguageMenu();
         panes_->ShowStatusText(kStrIdlePrompt);
         model_->TextsChanged();
@@ -259,6 +268,7 @@ void CMainFrame::ListChanged()
     cachedSelectionCount_ = -1;
     RestoreFocusedCall();
     list_->viewport()->update();
+    overview_->ScheduleRefresh();
     RefreshSelection(true);
     UpdateCommands();
 }
@@ -267,6 +277,7 @@ void CMainFrame::RowsAppended()
 {
     find_.Reset();
     model_->RowsAppended();
+    overview_->ScheduleRefresh();
     RefreshSelection(true);
     UpdateCommands();
 }
@@ -277,7 +288,11 @@ void CMainFrame::TitleChanged()
     UpdateCommands();
 }
 
-void CMainFrame::TotalsChanged() { UpdateStatusPanes(); }
+void CMainFrame::TotalsChanged()
+{
+    UpdateStatusPanes();
+    overview_->ScheduleRefresh();
+}
 
 void CMainFrame::AutoRefreshChanged(bool on)
 {
@@ -319,6 +334,36 @@ void CMainFrame::RefreshSelection(bool force)
 
 void CMainFrame::UpdateStatusPanes() { panes_->SetTotals(ws_.StatusPaneTexts(selection_)); }
 
+// --- The overview dock ------------------------------------------------------------------------
+
+void CMainFrame::CreateOverview()
+{
+    overview_ = new OverviewDock(ws_, this);
+    overview_->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::BottomDockWidgetArea, overview_);
+    overview_->hide();
+    // Its close button hides it: the View command's check mark follows.
+    connect(overview_, &QDockWidget::visibilityChanged, this, [this] { UpdateCommands(); });
+    connect(overview_, &OverviewDock::DepartmentChosen, this, [this](int department) {
+        BusyScope busy(*this);
+        ws_.ApplyDepartmentFilter(department);
+    });
+    connect(overview_, &OverviewDock::HoursChosen, this, [this](int first, int last) {
+        BusyScope busy(*this);
+        ws_.ApplyHourFilter(first, last);
+    });
+    connect(overview_, &OverviewDock::CallTypeChosen, this, [this](int callType) {
+        BusyScope busy(*this);
+        ws_.ApplyCallTypeFilter(callType);
+    });
+}
+
+void CMainFrame::ToggleOverview()
+{
+    overview_->setVisible(overview_->isHidden());
+    UpdateCommands();
+}
+
 // --- Commands' state -------------------------------------------------------------------------
 
 CommandSnapshot CMainFrame::Snapshot() const
@@ -339,6 +384,7 @@ CommandSnapshot CMainFrame::Snapshot() const
     s.currentLanguage = CurrentLanguage();
     s.languageEntries = TranslationsAvailable() ? LanguageMenuCount() : 0;
     s.rowsSelected = list_->selectionModel()->hasSelection();
+    s.overviewShown = overview_ && !overview_->isHidden();
     s.linkAccToProjects = ws_.UserData().header.linkAccToProjects != 0;
     if (const CallRecord* call = CurrentCallRecord()) {
         s.currentCall = true;
@@ -421,6 +467,8 @@ void CMainFrame::SaveLayout()
     WindowLayout layout;
     layout.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();
     layout.maximize = isMaximized();
+    layout.overview = !overview_->isHidden();
+    layout.docks = saveState();
     SaveWindowLayout(profile_, layout);
 }
 

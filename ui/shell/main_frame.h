@@ -23,6 +23,7 @@ class CallsListContextMenu;
 class CallsListModel;
 class CallsListView;
 class CommandSet;
+class OverviewDock;
 class Profile;
 class StatusPanes;
 class TextTableDialogs;
@@ -93,6 +94,9 @@ public:
     // The context menu on the call of this row (-1: below the last row), at a global position.
     void ShowCallContextMenu(int row, const QPoint& globalPos);
     CallsListContextMenu* ContextMenu() const { return contextMenu_; }
+    OverviewDock* Overview() const { return overview_; }
+    // The View command: shows or hides the overview dock.
+    void ToggleOverview();
     // The call index under the last right click; -1 for none.
     int64_t CurrentCall() const { return currentCall_; }
 
@@ -123,6 +127,7 @@ private:
     void SaveLayout();
     void RunTask(const QString& task);
     void RebuildLanguageMenu();
+    void CreateOverview();
 
     // Command handlers.
     void OnOpen();
@@ -164,6 +169,7 @@ private:
     StatusPanes* panes_ = nullptr;
     CommandSet* commands_ = nullptr;
     CallsListContextMenu* contextMenu_ = nullptr;
+    OverviewDock* overview_ = nullptr;
     QTimer* autoTimer_ = nullptr;
     QTimer* selectionTimer_ = nullptr;
 

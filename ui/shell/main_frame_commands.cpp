@@ -51,6 +51,7 @@ void CMainFrame::RunCommand(int id)
         case kCmdFind: OnFind(); break;
         case kCmdFindNext: OnFindNext(); break;
         case kCmdPreferences: OnPreferences(); break;
+        case kCmdOverview: ToggleOverview(); break;
         case kCmdEditTranslation: OnEditTranslation(); break;
         case kCmdNewTranslation: OnNewTranslation(); break;
         case kCmdSettings: OnSettings(); break;

@@ -18,7 +18,7 @@ QRect WorkArea(const QWidget* window)
 
 WindowLayoutKeys MainWindowLayoutKeys()
 {
-    return {QStringLiteral("Layout"), QStringLiteral("Maximize")};
+    return {QStringLiteral("Layout"), QStringLiteral("Maximize"), true};
 }
 
 WindowLayoutKeys ReportPreviewLayoutKeys()
@@ -41,6 +41,11 @@ WindowLayout LoadWindowLayout(const Profile& profile, const QRect& workArea,
         height = workArea.height();
     layout.geometry = QRect(left, top, width, height);
     layout.maximize = profile.GetInt(section, keys.maximized, 1) != 0;
+    if (keys.withDocks) {
+        layout.overview = profile.GetInt(section, QStringLiteral("Overview"), 0) != 0;
+        layout.docks =
+            QByteArray::fromBase64(profile.GetString(section, QStringLiteral("Docks")).toLatin1());
+    }
     return layout;
 }
 
@@ -53,6 +58,11 @@ void SaveWindowLayout(Profile& profile, const WindowLayout& layout, const Window
     profile.WriteInt(section, QStringLiteral("Width"), layout.geometry.width());
     profile.WriteInt(section, QStringLiteral("Height"), layout.geometry.height());
     profile.WriteInt(section, keys.maximized, layout.maximize ? 1 : 0);
+    if (keys.withDocks) {
+        profile.WriteInt(section, QStringLiteral("Overview"), layout.overview ? 1 : 0);
+        profile.WriteString(section, QStringLiteral("Docks"),
+                            QString::fromLatin1(layout.docks.toBase64()));
+    }
 }
 
 QRect PlaceOnScreen(const QRect& geometry, const QList<QRect>& workAreas, int titleBarHeight)

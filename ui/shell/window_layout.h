@@ -1,6 +1,7 @@
 #pragma once
 // Position, size and the maximised flag of a window: the main window's in "Layout", the report
 // preview's in "ReportLayout".
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -14,12 +15,15 @@ class Profile;
 struct WindowLayout {
     QRect geometry;  // the restored (normal) geometry
     bool maximize = true;
+    bool overview = false;  // the overview dock is shown
+    QByteArray docks;       // where the docks sit and their sizes (QMainWindow::saveState)
 };
 
 // Where a window keeps its layout: the section and the name of its maximised flag.
 struct WindowLayoutKeys {
     QString section;
     QString maximized;
+    bool withDocks = false;  // the main window's docks: "Overview" and "Docks"
 };
 WindowLayoutKeys MainWindowLayoutKeys();     // "Layout", "Maximize"
 WindowLayoutKeys ReportPreviewLayoutKeys();  // "ReportLayout", "Maximized"

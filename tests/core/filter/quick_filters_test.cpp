@@ -204,5 +204,40 @@ TEST_F(QuickFilters, TheSourceCallStaysVisible)
     }
 }
 
+// The overview charts' filters keep exactly the calls of their bar, on top of the filter in force.
+TEST_F(QuickFilters, ChartFiltersKeepTheirBarOnly)
+{
+    CallRecord call = RichCall();
+    CallFilter f = DefaultFilter();
+    f.outgoing = 0;  // not named by the chart filters: kept
+    NarrowToHours(f, 9, 11);
+    NarrowToCallType(f, 4);
+    EXPECT_EQ(0, int32_t{f.outgoing});
+    const FilterMatcher incoming(f, ud);
+    call.direction = 1;
+    struct Case {
+        int hour;
+        int minute;
+        int type;
+        bool visible;
+    };
+    const Case cases[] = {{9, 0, 4, true},   {11, 59, 4, true}, {8, 59, 4, false},
+                          {12, 0, 4, false}, {10, 0, 3, false}, {10, 0, 0, false},
+                          {10, 0, 2, false}, {10, 0, 6, false}};
+    for (const Case& c : cases) {
+        call.start.hour = static_cast<uint8_t>(c.hour);
+        call.start.minute = static_cast<uint8_t>(c.minute);
+        call.callType = c.type;
+        EXPECT_EQ(c.visible, incoming.Visible(call)) << c.hour << ":" << c.minute << " " << c.type;
+    }
+
+    CallFilter d = DefaultFilter();
+    d.employeeOn = d.extensionRangesOn = d.accountCodeOn = 1;
+    NarrowToDepartment(d, "Support");
+    EXPECT_TRUE(d.departmentOn && d.departmentExact);
+    EXPECT_FALSE(d.employeeOn || d.extensionRangesOn || d.accountCodeOn);
+    EXPECT_STREQ("Support", d.department);
+}
+
 }  // namespace
 }  // namespace korvel
