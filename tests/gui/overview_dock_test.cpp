@@ -61,8 +61,9 @@ protected:
         double barSum = 0;
         for (int i = 0; i < departments->count(); ++i) {
             barSum += departments->at(i);
-            if (dock->DepartmentOfBar(i) >= 0)
+            if (dock->DepartmentOfBar(i) >= 0) {
                 EXPECT_DOUBLE_EQ(byDepartment[dock->DepartmentOfBar(i)], departments->at(i)) << i;
+            }
         }
         EXPECT_NEAR(store.totalCost, barSum, 1e-9);
         for (int h = 0; h < 24; ++h) {
