@@ -1,11 +1,16 @@
+#include "core/calls/call_field_text.h"
+#include "core/lists/prefix_traits.h"
 #include "core/platform/ansi.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
+#include "gui/gui_fixture.h"
 #include "gui/modal_script.h"
 #include "gui/settings_fixture.h"
 #include "ui/settings/carrier_tabs.h"
 #include "ui/settings/page_ud_carrier.h"
 #include "ui/settings/prefix_dialog.h"
+#include "ui/shell/main_frame.h"
 #include "ui/widgets/control_id.h"
 
 #include <QCheckBox>
@@ -178,6 +183,59 @@ TEST_F(CarrierPageTest, ARenamedCarrierShowsInItsTabAfterTheSwitch)
     page.NameBox()->setText(QStringLiteral("Other West"));
     sheet_->accept();
     EXPECT_STREQ("Other West", sheet_->WorkingCopy().carriers[1].name);
+}
+
+// Carrier 1 dials like carrier 0 and answers trunk 2.
+class CarrierRatingTest : public test::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        CUserData data;
+        ASSERT_EQ(0, data.Exchange(false, Path("korvel.dat")));
+        data.trunks.push_back(test::MakeTrunk(2, 1, "Back"));
+        CopyPrefixes(data, 0, 1);
+        ASSERT_EQ(0, data.Exchange(true, Path("korvel.dat")));
+    }
+};
+
+TEST_F(CarrierRatingTest, APrefixAddedToOneCarrierChangesOnlyItsCallsAfterOk)
+{
+    CMainFrame& f = Frame();
+    ASSERT_TRUE(f.OpenFiles(
+        {CallFile("2024_03.kvl", {test::MakeFileCall("0301234", 100, 1, test::At(4, 9), 30),
+                                  test::MakeFileCall("0301234", 100, 2, test::At(4, 10), 30)})}));
+    const QString longDistance = CallTypeName(kLongDistance, nullptr);
+    const auto types = [&f] {
+        return QStringList{f.Work().CellText(0, kColType), f.Work().CellText(1, kColType)};
+    };
+    ASSERT_EQ((QStringList{longDistance, longDistance}), types());
+
+    test::ModalScript script;
+    script.Then(test::ModalScript::On<CSheetUD>([](CSheetUD* sheet) {
+        sheet->ShowPage(CSheetUD::kPageCarriers);
+        auto* page = qobject_cast<CPageUDCarrier*>(sheet->PageWidget(CSheetUD::kPageCarriers));
+        page->Tabs()->SetCarrier(0);
+        FindControl<QPushButton>(page->Prefixes(), kCtlAdd)->click();
+        sheet->accept();
+    }));
+    script.Then([](QWidget* dialog) {
+        auto* prefix = FindControl<QLineEdit>(dialog, kCtlPrefix);
+        prefix->selectAll();
+        QTest::keyClicks(prefix, QStringLiteral("030"));
+        FindControl<QComboBox>(dialog, kCtlCallType)->setCurrentIndex(kLocal);
+        FindControl<QPushButton>(dialog, kCtlOk)->click();
+    });
+    f.RunCommand(kCmdSettings);
+    EXPECT_EQ(0u, script.Pending());
+
+    const CUserData& data = f.Work().UserData();
+    EXPECT_EQ(5u, data.prefixes[0].size());
+    EXPECT_EQ(4u, data.prefixes[1].size());
+    const QStringList after = types();
+    // Rows in date order: carrier 0's call first.
+    EXPECT_EQ(CallTypeName(kLocal, nullptr), after[0]);
+    EXPECT_EQ(longDistance, after[1]);
 }
 
 }  // namespace
