@@ -1,11 +1,13 @@
 #include "core/format/calendar.h"
 #include "core/resources/dialog_ids.h"
+#include "core/textio/fake_text_table_dialogs.h"
 #include "gui/settings_fixture.h"
 #include "ui/settings/page_ud_holiday.h"
 #include "ui/widgets/control_id.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -81,6 +83,35 @@ TEST_F(HolidayPageTest, TheWeekdayBoxesFollowTheLocalesFirstDayAndAreStoredOnOk)
         EXPECT_EQ(0, sheet_->WorkingCopy().header.weeklyHoliday[5]);
     }
     InitCalendar(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TEST_F(HolidayPageTest, ExportAndImportUseTheDateColumnsAndReadTheirOwnFileBack)
+{
+    data_.Holiday(0, 12, 25).Holiday(2024, 2, 29);
+    Sheet(CSheetUD::kPageHolidays);
+    auto& page = Page<CPageUDHoliday>(CSheetUD::kPageHolidays);
+    test::FakeTextTableDialogs dialogs;
+    page.SetTextTableDialogs(&dialogs);
+    dialogs.exportPath = dir_.filePath(QStringLiteral("holidays.csv"));
+    FindControl<QPushButton>(&page, kCtlExport)->click();
+    EXPECT_EQ((QStringList{"Month", "Day", "Year", "Yearly"}), dialogs.shownNames);
+
+    page.View()->selectAll();
+    notifier_.answer = true;
+    QTest::keyClick(page.View(), Qt::Key_Delete);
+    ASSERT_EQ(0, page.List().Count());
+
+    // A line of a day its year does not have is left out.
+    QFile file(dialogs.exportPath);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("2;29;2001;0\n");
+    file.close();
+    dialogs.importPath = dialogs.exportPath;
+    FindControl<QPushButton>(&page, kCtlImport)->click();
+    const auto& set = sheet_->WorkingCopy().holidays;
+    ASSERT_EQ(2u, set.size());
+    EXPECT_EQ((UDHoliday{0, 12, 25}), set[0]);
+    EXPECT_EQ((UDHoliday{2024, 2, 29}), set[1]);
 }
 
 }  // namespace
