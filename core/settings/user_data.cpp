@@ -44,6 +44,11 @@ void CUserData::CopyFrom(const CUserData& other)
 {
     if (this != &other)
         *this = other;
+    UpdateMoneyFormats();
+}
+
+void CUserData::UpdateMoneyFormats()
+{
     moneyFormats_ = BuildMoneyFormats(header.mainCurrency, header.altCurrency,
                                       header.overrideLocale != 0, QLocale());
 }

@@ -95,6 +95,8 @@ public:
     const char* ContactName(int contact) const;
 
     const MoneyFormats& Money() const { return moneyFormats_; }
+    // After an edit of the currency blocks: the formats again, nothing else.
+    void UpdateMoneyFormats();
 
 private:
     int Load(const QString& path);

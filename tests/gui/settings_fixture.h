@@ -37,8 +37,9 @@ struct FakeDialog {
 
 inline RecordDialogs FakeRecordDialogs()
 {
-    return {&FakeDialog<UDUser>::Run, &FakeDialog<UDTrunk>::Run, &FakeDialog<UDContact>::Run,
-            &FakeDialog<UDProject>::Run};
+    return {&FakeDialog<UDUser>::Run,    &FakeDialog<UDTrunk>::Run,
+            &FakeDialog<UDContact>::Run, &FakeDialog<UDProject>::Run,
+            &FakeDialog<UDPrefix>::Run,  &FakeDialog<UDExchangeRate>::Run};
 }
 
 class SettingsSheetTest : public ::testing::Test {
@@ -49,6 +50,8 @@ protected:
         FakeDialog<UDTrunk>::Reset();
         FakeDialog<UDContact>::Reset();
         FakeDialog<UDProject>::Reset();
+        FakeDialog<UDPrefix>::Reset();
+        FakeDialog<UDExchangeRate>::Reset();
         data_.Carrier(0, "Telco")
             .Carrier(1, "Other")
             .User(100, "", "Ann", "Sales")

@@ -90,6 +90,7 @@ TEST_F(SettingsCommandTest, OkSavesRebuildsAndRatesTheCallsAgain)
     ASSERT_EQ(QStringLiteral("Ann"), f.Work().CellText(0, kColEmployee));
 
     RunSettings([](CSheetUD& sheet) {
+        sheet.ShowPage(CSheetUD::kPageDirectory);
         sheet.ShowPage(CSheetUD::kPageContacts);
         auto* users = qobject_cast<CPageUDUser*>(sheet.PageWidget(CSheetUD::kPageDirectory));
         users->ClickColumn(2);
@@ -181,27 +182,31 @@ TEST_F(SettingsCommandTest, TheLastPageIsStoredInTheOrderOfEveryPage)
               profile_.GetInt(QStringLiteral("LastPage"), QStringLiteral("Settings"), -7));
 
     // A page this sheet does not have opens the first one.
+    frame_->Work().SetLevel(1);
+    frame_->UpdateCommands();
     profile_.WriteInt(QStringLiteral("LastPage"), QStringLiteral("Settings"),
-                      CSheetUD::kPageCarriers);
+                      CSheetUD::kPageSecurity);
     RunSettings([](CSheetUD& sheet) {
-        EXPECT_EQ(CSheetUD::kPageDirectory, sheet.CurrentPage());
+        EXPECT_EQ(CSheetUD::kPageCarriers, sheet.CurrentPage());
+        EXPECT_EQ(0, sheet.Tabs()->currentIndex());
         sheet.reject();
     });
 }
 
 TEST_F(SettingsCommandTest, OnlyTheAdministratorSeesTheSecurityPage)
 {
-    RunSettings([](CSheetUD& sheet) {
+    int administratorTabs = 0;
+    RunSettings([&administratorTabs](CSheetUD& sheet) {
         EXPECT_NE(nullptr, sheet.PageWidget(CSheetUD::kPageSecurity));
-        EXPECT_EQ(5, sheet.Tabs()->count());
-        EXPECT_EQ(QStringLiteral("Security"), sheet.Tabs()->tabText(4));
+        administratorTabs = sheet.Tabs()->count();
+        EXPECT_EQ(QStringLiteral("Security"), sheet.Tabs()->tabText(administratorTabs - 1));
         sheet.reject();
     });
     frame_->Work().SetLevel(1);
     frame_->UpdateCommands();
-    RunSettings([](CSheetUD& sheet) {
+    RunSettings([administratorTabs](CSheetUD& sheet) {
         EXPECT_EQ(nullptr, sheet.PageWidget(CSheetUD::kPageSecurity));
-        EXPECT_EQ(4, sheet.Tabs()->count());
+        EXPECT_EQ(administratorTabs - 1, sheet.Tabs()->count());
         EXPECT_EQ(QStringLiteral("Settings"), sheet.windowTitle());
         sheet.reject();
     });

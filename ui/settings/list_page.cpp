@@ -43,6 +43,16 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The text columns may differ from the list's (a date as month, day and year).
+bool PrepareTable(TextTable& table, const RecordListAccess& list, TextTableDialogs& dialogs)
+{
+    const QStringList names = list.TextColumnNames();
+    if (!names.isEmpty())
+        table.SetFieldNames(names);
+    return table.Prepare(list.TextColumnCount(), names.isEmpty() ? list.TextFirstCaptionId() : 0,
+                         list.Section(), dialogs);
+}
+
 }  // namespace
 
 CListPage::CListPage(int dialogId, int helpContext, std::unique_ptr<RecordListAccess> list,
@@ -242,7 +252,7 @@ void CListPage::ClickColumn(int column)
 void CListPage::Edit()
 {
     const std::vector<int> rows = SelectedRows();
-    if (rows.empty())
+    if (!editable_ || rows.empty())
         return;
     if (rows.size() == 1)
         EditOne(rows.front());
@@ -255,7 +265,7 @@ void CListPage::Add() { AddFrom(-1); }
 void CListPage::Copy()
 {
     const std::vector<int> rows = SelectedRows();
-    if (rows.empty())
+    if (!editable_ || rows.empty())
         return;
     SelectRow(rows.front());
     AddFrom(rows.front());
@@ -298,7 +308,7 @@ void CListPage::SelectBy(int button)
 void CListPage::Export()
 {
     TextTable table(false, profile_, notifier_);
-    if (!table.Prepare(list_->ColumnCount(), list_->FirstCaptionId(), list_->Section(), *dialogs_))
+    if (!PrepareTable(table, *list_, *dialogs_))
         return;
     std::vector<int> rows;
     if (table.Options().exportSelected)
@@ -313,7 +323,7 @@ void CListPage::Export()
 void CListPage::Import()
 {
     TextTable table(true, profile_, notifier_);
-    if (!table.Prepare(list_->ColumnCount(), list_->FirstCaptionId(), list_->Section(), *dialogs_))
+    if (!PrepareTable(table, *list_, *dialogs_))
         return;
     {
         WaitCursor wait;
@@ -339,6 +349,44 @@ void CListPage::ShowCount(int count)
 {
     count_->setText(QString::number(count));
     count_->repaint();
+}
+
+void CListPage::RemoveQuickFind()
+{
+    // Hidden, the box must not answer to its number: some pages give it to a control of theirs.
+    for (QWidget* w : {static_cast<QWidget*>(FindControl<QLabel>(this, kCtlQuickFindLabel)),
+                       static_cast<QWidget*>(quickFind_)}) {
+        if (!w)
+            continue;
+        w->hide();
+        SetControlId(w, 0);
+        std::erase(listControls_, w);
+    }
+}
+
+void CListPage::RemoveEditAndCopy()
+{
+    editable_ = false;
+    for (const int id : {kCtlEdit, kCtlCopy}) {
+        if (QPushButton* button = FindControl<QPushButton>(this, id)) {
+            button->hide();
+            SetControlId(button, 0);
+            std::erase(listControls_, button);
+        }
+    }
+}
+
+void CListPage::SetTotalLabelId(int controlId)
+{
+    QLabel* label = FindControl<QLabel>(this, kCtlTotalLabel);
+    if (!label)
+        return;
+    if (controlId != 0) {
+        SetControlId(label, controlId);
+        return;
+    }
+    label->hide();
+    count_->hide();
 }
 
 void CListPage::SetListEnabled(bool enabled)

@@ -74,6 +74,12 @@ protected:
     void SetListEnabled(bool enabled);
     // The count at once, while a long import is still adding.
     void ShowCount(int count);
+    // Reduced lists go without quick find, or without Edit and Copy; the controls go away and
+    // their keys and clicks do nothing.
+    void RemoveQuickFind();
+    void RemoveEditAndCopy();
+    // The number the caption of the count carries on the page's dialog; 0 hides the count.
+    void SetTotalLabelId(int controlId);
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +109,7 @@ private:
     int foundIndex_ = -1;
     bool armed_ = true;
     bool shown_ = false;
+    bool editable_ = true;
 };
 
 }  // namespace korvel

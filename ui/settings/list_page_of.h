@@ -40,12 +40,15 @@ protected:
         row = typed_.RowOfKey(kept);
     }
 
+    // A page whose dialog needs more than the database (the carrier being edited) runs it here.
+    virtual bool RunDialog(R& record, bool single) { return dialog_(record, single, data_, this); }
+
     void AddFrom(int sourceRow) override
     {
         R record = sourceRow >= 0 && sourceRow < typed_.Count()
                        ? typed_.Records()[static_cast<size_t>(sourceRow)]
                        : ListTraits<R>::Blank();
-        if (!dialog_(record, true, data_, this) || !typed_.Add(record, Notify()))
+        if (!RunDialog(record, true) || !typed_.Add(record, Notify()))
             return;
         Refresh(typed_.Count() - 1);
     }
@@ -53,7 +56,7 @@ protected:
     void EditOne(int row) override
     {
         R record = typed_.Records()[static_cast<size_t>(row)];
-        if (!dialog_(record, true, data_, this) || !typed_.Replace(row, record, Notify()))
+        if (!RunDialog(record, true) || !typed_.Replace(row, record, Notify()))
             return;
         Refresh(row);
     }
@@ -61,7 +64,7 @@ protected:
     void EditMany(const std::vector<int>& rows) override
     {
         R record = typed_.BlendRows(rows);
-        if (!dialog_(record, false, data_, this))
+        if (!RunDialog(record, false))
             return;
         typed_.ApplyToRows(rows, record);
         Refresh();

@@ -56,6 +56,13 @@ void RecordDialog::AddField(QWidget* field, const QString& unit)
     fields_->addLayout(line, row, 1);
 }
 
+void RecordDialog::AddRow(QWidget* field)
+{
+    const int row = static_cast<int>(order_.size());
+    order_.push_back(field);
+    fields_->addWidget(field, row, 0, 1, 2);
+}
+
 bool RecordDialog::Run()
 {
     TranslateDialog(dialogId_, this);

@@ -24,6 +24,8 @@ public:
     // A row of the field column: the field's caption (a label carrying the field's number),
     // the field, and an untranslated unit after it ("%").
     void AddField(QWidget* field, const QString& unit = QString());
+    // A row without a caption, such as a check box carrying its own text.
+    void AddRow(QWidget* field);
     // Translates, sets the tab order (fields in rows, then the buttons) and runs the dialog.
     bool Run();
 

@@ -5,7 +5,10 @@
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
 #include "ui/lang/help_window.h"
+#include "ui/settings/page_ud_carrier.h"
 #include "ui/settings/page_ud_contact.h"
+#include "ui/settings/page_ud_currency.h"
+#include "ui/settings/page_ud_holiday.h"
 #include "ui/settings/page_ud_project.h"
 #include "ui/settings/page_ud_security.h"
 #include "ui/settings/page_ud_trunk.h"
@@ -39,6 +42,8 @@ CSheetUD::CSheetUD(const CUserData& data, const RecordDialogs& dialogs, int exte
     copy_.CopyFrom(data);
     setWindowTitle(LoadText(kStrSettingsCaption));
 
+    auto* carrier = new CPageUDCarrier(copy_, context_, dialogs.prefix, profile, notifier, tabs_);
+    AddPage(kPageCarriers, carrier, carrier);
     auto* user = new CPageUDUser(copy_, context_, dialogs.employee, profile, notifier, tabs_);
     AddPage(kPageDirectory, user, user);
     auto* trunk = new CPageUDTrunk(copy_, context_, dialogs.trunk, profile, notifier, tabs_);
@@ -47,6 +52,11 @@ CSheetUD::CSheetUD(const CUserData& data, const RecordDialogs& dialogs, int exte
     AddPage(kPageContacts, contact, contact);
     auto* project = new CPageUDProject(copy_, context_, dialogs.project, profile, notifier, tabs_);
     AddPage(kPageProjects, project, project);
+    auto* holiday = new CPageUDHoliday(copy_, context_, profile, notifier, tabs_);
+    AddPage(kPageHolidays, holiday, holiday);
+    auto* currency =
+        new CPageUDCurrency(copy_, context_, dialogs.exchangeRate, profile, notifier, tabs_);
+    AddPage(kPageCurrency, currency, currency);
     if (security) {
         auto* page = new CPageUDSecurity(copy_, tabs_);
         AddPage(kPageSecurity, page, page);

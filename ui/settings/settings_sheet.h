@@ -28,6 +28,8 @@ struct RecordDialogs {
     RecordDialogFn<UDTrunk> trunk;
     RecordDialogFn<UDContact> contact;
     RecordDialogFn<UDProject> project;
+    RecordDialogFn<UDPrefix> prefix;
+    RecordDialogFn<UDExchangeRate> exchangeRate;
 };
 
 class CSheetUD final : public QDialog {

@@ -7,6 +7,8 @@
 #include "ui/prefs/pref_sheet.h"
 #include "ui/settings/contact_dialog.h"
 #include "ui/settings/employee_dialog.h"
+#include "ui/settings/exchange_rate_dialog.h"
+#include "ui/settings/prefix_dialog.h"
 #include "ui/settings/project_dialog.h"
 #include "ui/settings/settings_sheet.h"
 #include "ui/settings/trunk_dialog.h"
@@ -89,7 +91,8 @@ void CMainFrame::OnSettings()
     if (!CommandEnabled(kCmdSettings))
         return;
     const int firstPage = profile_.GetInt(kLastPage, kSettingsPage, 0);
-    const RecordDialogs dialogs{&EmployeeDialog, &TrunkDialog, &ContactDialog, &ProjectDialog};
+    const RecordDialogs dialogs{&EmployeeDialog, &TrunkDialog,  &ContactDialog,
+                                &ProjectDialog,  &PrefixDialog, &ExchangeRateDialog};
     CSheetUD sheet(ws_.UserData(), dialogs, ws_.Prefs().extensionForm, ws_.Prefs().trunkForm,
                    profile_, ws_.Notify(), firstPage, ws_.HasLevel(0), this);
     if (sheet.exec() != QDialog::Accepted)
