@@ -90,6 +90,7 @@ TEST_F(SettingsCommandTest, OkSavesRebuildsAndRatesTheCallsAgain)
     ASSERT_EQ(QStringLiteral("Ann"), f.Work().CellText(0, kColEmployee));
 
     RunSettings([](CSheetUD& sheet) {
+        sheet.ShowPage(CSheetUD::kPageDirectory);
         sheet.ShowPage(CSheetUD::kPageContacts);
         auto* users = qobject_cast<CPageUDUser*>(sheet.PageWidget(CSheetUD::kPageDirectory));
         users->ClickColumn(2);
@@ -184,7 +185,7 @@ TEST_F(SettingsCommandTest, TheLastPageIsStoredInTheOrderOfEveryPage)
     profile_.WriteInt(QStringLiteral("LastPage"), QStringLiteral("Settings"),
                       CSheetUD::kPageCarriers);
     RunSettings([](CSheetUD& sheet) {
-        EXPECT_EQ(CSheetUD::kPageDirectory, sheet.CurrentPage());
+        EXPECT_EQ(0, sheet.Tabs()->currentIndex());
         sheet.reject();
     });
 }
@@ -193,15 +194,15 @@ TEST_F(SettingsCommandTest, OnlyTheAdministratorSeesTheSecurityPage)
 {
     RunSettings([](CSheetUD& sheet) {
         EXPECT_NE(nullptr, sheet.PageWidget(CSheetUD::kPageSecurity));
-        EXPECT_EQ(5, sheet.Tabs()->count());
-        EXPECT_EQ(QStringLiteral("Security"), sheet.Tabs()->tabText(4));
+        EXPECT_EQ(6, sheet.Tabs()->count());
+        EXPECT_EQ(QStringLiteral("Security"), sheet.Tabs()->tabText(5));
         sheet.reject();
     });
     frame_->Work().SetLevel(1);
     frame_->UpdateCommands();
     RunSettings([](CSheetUD& sheet) {
         EXPECT_EQ(nullptr, sheet.PageWidget(CSheetUD::kPageSecurity));
-        EXPECT_EQ(4, sheet.Tabs()->count());
+        EXPECT_EQ(5, sheet.Tabs()->count());
         EXPECT_EQ(QStringLiteral("Settings"), sheet.windowTitle());
         sheet.reject();
     });

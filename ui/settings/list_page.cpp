@@ -227,8 +227,9 @@ void CListPage::QuickFind()
         SelectRow(foundIndex_);
 }
 
-void CListPage::ClickColumn(int column)
+void CListPage::ClickColumn(int clicked)
 {
+    const int column = SortColumnFor(clicked);
     if (column == sortColumn_) {
         descending_ = !descending_;
     } else {
@@ -298,7 +299,7 @@ void CListPage::SelectBy(int button)
 void CListPage::Export()
 {
     TextTable table(false, profile_, notifier_);
-    if (!table.Prepare(list_->ColumnCount(), list_->FirstCaptionId(), list_->Section(), *dialogs_))
+    if (!PrepareText(table))
         return;
     std::vector<int> rows;
     if (table.Options().exportSelected)
@@ -313,7 +314,7 @@ void CListPage::Export()
 void CListPage::Import()
 {
     TextTable table(true, profile_, notifier_);
-    if (!table.Prepare(list_->ColumnCount(), list_->FirstCaptionId(), list_->Section(), *dialogs_))
+    if (!PrepareText(table))
         return;
     {
         WaitCursor wait;
@@ -322,6 +323,16 @@ void CListPage::Import()
     }
     Refresh();
     table.Finish();
+}
+
+bool CListPage::PrepareText(TextTable& table)
+{
+    const QStringList names = list_->TextColumnNames();
+    if (!names.isEmpty())
+        table.SetFieldNames(names);
+    return table.Prepare(list_->TextColumnCount(),
+                         names.isEmpty() ? list_->TextFirstCaptionId() : 0, list_->Section(),
+                         *dialogs_);
 }
 
 void CListPage::StorePage()
@@ -339,6 +350,12 @@ void CListPage::ShowCount(int count)
 {
     count_->setText(QString::number(count));
     count_->repaint();
+}
+
+void CListPage::Repaint()
+{
+    view_->viewport()->update();
+    ResetQuickFind();
 }
 
 void CListPage::SetListEnabled(bool enabled)

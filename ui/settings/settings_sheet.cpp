@@ -7,6 +7,7 @@
 #include "ui/lang/help_window.h"
 #include "ui/settings/page_ud_contact.h"
 #include "ui/settings/page_ud_project.h"
+#include "ui/settings/page_ud_rate.h"
 #include "ui/settings/page_ud_security.h"
 #include "ui/settings/page_ud_trunk.h"
 #include "ui/settings/page_ud_user.h"
@@ -39,6 +40,8 @@ CSheetUD::CSheetUD(const CUserData& data, const RecordDialogs& dialogs, int exte
     copy_.CopyFrom(data);
     setWindowTitle(LoadText(kStrSettingsCaption));
 
+    auto* rate = new CPageUDRate(copy_, extensionForm, trunkForm, profile, notifier, tabs_);
+    AddPage(kPageRates, rate, rate);
     auto* user = new CPageUDUser(copy_, context_, dialogs.employee, profile, notifier, tabs_);
     AddPage(kPageDirectory, user, user);
     auto* trunk = new CPageUDTrunk(copy_, context_, dialogs.trunk, profile, notifier, tabs_);
