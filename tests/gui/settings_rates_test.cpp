@@ -1,0 +1,209 @@
+#include "core/format/money.h"
+#include "core/format/texts.h"
+#include "core/lists/rate_texts.h"
+#include "core/resources/dialog_ids.h"
+#include "gui/modal_script.h"
+#include "gui/settings_fixture.h"
+#include "ui/settings/page_ud_rate.h"
+#include "ui/settings/rate_editor.h"
+#include "ui/settings/toll_rate_list.h"
+#include "ui/widgets/control_id.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimeEdit>
+
+#include <cstring>
+
+namespace korvel {
+namespace {
+
+using test::ModalScript;
+
+struct PeriodInput {
+    int days;  // 0 everyday, 1 weekdays, 2 holidays
+    QString rate;
+    int unitKind;  // 0 unit, 1 min, 2 sec
+    QString unit;  // typed after the kind, for "unit"
+    QTime from;
+    QTime to;
+};
+
+// Fills rate-editor period page n (1..4) as a person would.
+void FillPeriod(CSheetUDERate* sheet, int n, const PeriodInput& in)
+{
+    QTabWidget* tabs = sheet->Tabs();
+    QWidget* page = tabs->widget(tabs->count() - 4 + n - 1);
+    tabs->setCurrentWidget(page);
+    FindControl<QCheckBox>(page, kCtlPeriodActive)->setChecked(true);
+    const int dayIds[3] = {kCtlApplyEveryday, kCtlApplyWeekdays, kCtlApplyHolidays};
+    FindControl<QRadioButton>(page, dayIds[in.days])->setChecked(true);
+    FindControl<QLineEdit>(page, kCtlMoneyAmount)->setText(in.rate);
+    auto* kind = FindControl<QComboBox>(page, kCtlUnitKind);
+    kind->setCurrentIndex(in.unitKind);
+    Q_EMIT kind->activated(in.unitKind);
+    if (in.unitKind == 0)
+        FindControl<QLineEdit>(page, kCtlUnitSeconds)->setText(in.unit);
+    FindControl<QTimeEdit>(page, kCtlWindowFrom)->setTime(in.from);
+    FindControl<QTimeEdit>(page, kCtlWindowTo)->setTime(in.to);
+}
+
+void Press(QWidget* dialog, int id) { FindControl<QPushButton>(dialog, id)->click(); }
+
+bool SameBytes(const UDRateBlock& a, const UDRateBlock& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class RatesPageTest : public test::SettingsSheetTest {
+protected:
+    void SetUp() override
+    {
+        SettingsSheetTest::SetUp();
+        data_.Destination("44", "United Kingdom", "London").Destination("49", "Germany", "Berlin");
+        for (UDDestination& d : data_.Data().destinations)
+            for (int c = 0; c < kCarrierCount; ++c)
+                d.rate[c] = test::MakeRate(0.5);
+    }
+
+    CPageUDRate& RatesPage()
+    {
+        Sheet(CSheetUD::kPageRates);
+        return Page<CPageUDRate>(CSheetUD::kPageRates);
+    }
+
+    static void SelectFirstRow(CTollRateList& list)
+    {
+        QTableView* view = list.View();
+        view->selectionModel()->setCurrentIndex(view->model()->index(0, 0),
+                                                QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+    }
+
+    const UDDestination& London() { return sheet_->WorkingCopy().destinations[0]; }
+};
+
+TEST_F(RatesPageTest, EditorStoresFourPeriodsIntoTheCurrentCarrierAndTheListSummarisesThem)
+{
+    CPageUDRate& page = RatesPage();
+    page.CarrierTabs()->setCurrentIndex(1);
+    ASSERT_EQ(1, page.Carrier());
+    CTollRateList& list = page.TollList();
+    ASSERT_EQ(QStringLiteral("44"), list.List().CellText(0, 0));
+    SelectFirstRow(list);
+
+    ModalScript script;
+    script.Then([](QWidget* w) {
+        auto* sheet = qobject_cast<CSheetUDERate*>(w);
+        ASSERT_NE(nullptr, sheet);
+        ASSERT_EQ(6, sheet->Tabs()->count());
+        FillPeriod(sheet, 1, {0, "0.2", 1, {}, QTime(0, 0), QTime(0, 0)});
+        FillPeriod(sheet, 2, {1, "0.1", 1, {}, QTime(8, 0), QTime(18, 0)});
+        FillPeriod(sheet, 3, {2, "0.1", 0, "30", QTime(22, 0), QTime(6, 0)});
+        FillPeriod(sheet, 4, {1, "0.05", 2, {}, QTime(18, 0), QTime(8, 0)});
+        Press(sheet, kCtlOk);
+    });
+    list.Edit();
+    ASSERT_EQ(0u, script.Pending());
+
+    const UDRateBlock block = London().rate[1];
+    const int32_t flags[4] = {block.period[0].flags, block.period[1].flags, block.period[2].flags,
+                              block.period[3].flags};
+    EXPECT_EQ(0x8000, flags[0]);  // from equal to to: no window
+    EXPECT_EQ(0x8014, flags[1]);
+    EXPECT_EQ(0x803C, flags[2]);
+    EXPECT_EQ(0x8034, flags[3]);
+    EXPECT_EQ(30, block.period[2].unit);
+    EXPECT_EQ(1, block.period[3].unit);
+    EXPECT_DOUBLE_EQ(0.1, block.period[2].rate);
+    // Another carrier's block is not touched.
+    EXPECT_TRUE(SameBytes(test::MakeRate(0.5), London().rate[0]));
+
+    const MoneyFormats& money = sheet_->WorkingCopy().Money();
+    const QString amount = FormatMoney(money, 0.1, 0, true, true);
+    EXPECT_EQ(amount + QStringLiteral(" / unit (30 sec), Holidays, ") + TimeText(22, 0) +
+                  QStringLiteral(" - ") + TimeText(6, 0),
+              list.List().CellText(0, 6));
+    EXPECT_EQ(amount + QStringLiteral(" / min, Weekdays, ") + TimeText(8, 0) +
+                  QStringLiteral(" - ") + TimeText(18, 0),
+              list.List().CellText(0, 5));
+    EXPECT_EQ(FormatMoney(money, 0.2, 0, true, true) + QStringLiteral(" / min"),
+              list.List().CellText(0, 4));
+
+    // Back on the first carrier the list shows that carrier's block again.
+    page.CarrierTabs()->setCurrentIndex(0);
+    EXPECT_EQ(FormatMoney(money, 0.5, 0, true, true) + QStringLiteral(" / min"),
+              list.List().CellText(0, 4));
+    EXPECT_TRUE(list.List().CellText(0, 5).isEmpty());
+}
+
+TEST_F(RatesPageTest, CancelKeepsTheRecordAndAnUncheckedPeriodIsReset)
+{
+    CPageUDRate& page = RatesPage();
+    CTollRateList& list = page.TollList();
+    SelectFirstRow(list);
+    const UDDestination before = London();
+
+    ModalScript script;
+    script.Then([](QWidget* w) {
+        auto* sheet = qobject_cast<CSheetUDERate*>(w);
+        ASSERT_NE(nullptr, sheet);
+        FillPeriod(sheet, 2, {2, "9", 1, {}, QTime(1, 0), QTime(2, 0)});
+        Press(sheet, kCtlCancel);
+    });
+    list.Edit();
+    EXPECT_EQ(0, std::memcmp(&before, &London(), sizeof before));
+
+    script.Then([](QWidget* w) {
+        auto* sheet = qobject_cast<CSheetUDERate*>(w);
+        ASSERT_NE(nullptr, sheet);
+        QWidget* first = sheet->Tabs()->widget(2);
+        FindControl<QCheckBox>(first, kCtlPeriodActive)->setChecked(false);
+        Press(sheet, kCtlOk);
+    });
+    list.Edit();
+    const UDRatePeriod period = London().rate[0].period[0];
+    EXPECT_EQ(0, period.flags);
+    EXPECT_EQ(60, period.unit);
+    EXPECT_EQ(0.0, period.rate);
+}
+
+TEST_F(RatesPageTest, SuppliedCostAndPulsesExcludeEachOtherAndStoreIntoTheCarrierLeft)
+{
+    CPageUDRate& page = RatesPage();
+    page.SetMode(CPageUDRate::kModeCostCalc);
+    auto* cost = FindControl<QCheckBox>(&page, kCtlUseSuppliedCost);
+    auto* pulses = FindControl<QCheckBox>(&page, kCtlUseSuppliedPulses);
+    auto* currency = FindControl<QComboBox>(&page, kCtlSuppliedCurrency);
+    auto* pulseValue = FindControl<QLineEdit>(&page, kCtlPulseValue);
+    pulses->setChecked(true);
+    EXPECT_TRUE(pulseValue->isEnabled());
+    cost->setChecked(true);
+    EXPECT_FALSE(pulses->isChecked());
+    EXPECT_FALSE(pulseValue->isEnabled());
+    EXPECT_TRUE(currency->isEnabled());
+    cost->setChecked(false);
+    EXPECT_FALSE(currency->isEnabled());
+
+    pulses->setChecked(true);
+    FindControl<QCheckBox>(&page, kCtlStartRateForAll)->setChecked(true);
+    FindControl<QLineEdit>(&page, kCtlGraceIncoming)->setText(QStringLiteral("7"));
+    FindControl<QLineEdit>(&page, kCtlCostModifier)->clear();
+    page.CarrierTabs()->setCurrentIndex(2);
+    const UDCarrier& first = sheet_->WorkingCopy().carriers[0];
+    EXPECT_EQ(kCarrierUseSuppliedPulses | kCarrierStartRateForAll, first.flags);
+    EXPECT_EQ(7, first.graceIncoming);
+    EXPECT_EQ(0, first.costModifier);
+    // The third carrier's own settings are shown.
+    EXPECT_FALSE(pulses->isChecked());
+}
+
+}  // namespace
+}  // namespace korvel
