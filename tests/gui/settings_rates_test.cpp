@@ -4,6 +4,7 @@
 #include "core/resources/dialog_ids.h"
 #include "gui/modal_script.h"
 #include "gui/settings_fixture.h"
+#include "ui/settings/carrier_tabs.h"
 #include "ui/settings/page_ud_rate.h"
 #include "ui/settings/rate_editor.h"
 #include "ui/settings/toll_rate_list.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimeEdit>
@@ -93,7 +93,7 @@ protected:
 TEST_F(RatesPageTest, EditorStoresFourPeriodsIntoTheCurrentCarrierAndTheListSummarisesThem)
 {
     CPageUDRate& page = RatesPage();
-    page.CarrierTabs()->setCurrentIndex(1);
+    page.Tabs()->setCurrentIndex(1);
     ASSERT_EQ(1, page.Carrier());
     CTollRateList& list = page.TollList();
     ASSERT_EQ(QStringLiteral("44"), list.List().CellText(0, 0));
@@ -138,7 +138,7 @@ TEST_F(RatesPageTest, EditorStoresFourPeriodsIntoTheCurrentCarrierAndTheListSumm
               list.List().CellText(0, 4));
 
     // Back on the first carrier the list shows that carrier's block again.
-    page.CarrierTabs()->setCurrentIndex(0);
+    page.Tabs()->setCurrentIndex(0);
     EXPECT_EQ(FormatMoney(money, 0.5, 0, true, true) + QStringLiteral(" / min"),
               list.List().CellText(0, 4));
     EXPECT_TRUE(list.List().CellText(0, 5).isEmpty());
@@ -196,7 +196,7 @@ TEST_F(RatesPageTest, SuppliedCostAndPulsesExcludeEachOtherAndStoreIntoTheCarrie
     FindControl<QCheckBox>(&page, kCtlStartRateForAll)->setChecked(true);
     FindControl<QLineEdit>(&page, kCtlGraceIncoming)->setText(QStringLiteral("7"));
     FindControl<QLineEdit>(&page, kCtlCostModifier)->clear();
-    page.CarrierTabs()->setCurrentIndex(2);
+    page.Tabs()->setCurrentIndex(2);
     const UDCarrier& first = sheet_->WorkingCopy().carriers[0];
     EXPECT_EQ(kCarrierUseSuppliedPulses | kCarrierStartRateForAll, first.flags);
     EXPECT_EQ(7, first.graceIncoming);

@@ -2,11 +2,11 @@
 
 #include "core/lang/text.h"
 #include "core/lists/rate_texts.h"
-#include "core/platform/ansi.h"
 #include "core/platform/profile.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/user_data.h"
+#include "ui/settings/carrier_tabs.h"
 #include "ui/settings/cost_calc_panel.h"
 #include "ui/settings/rate_editor.h"
 #include "ui/settings/toll_rate_list.h"
@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,7 +29,6 @@ namespace korvel {
 namespace {
 
 const QString kCarrierSection = QStringLiteral("CarrierEdit");
-const QString kCarrierKey = QStringLiteral("Carrier");
 const QString kModeKey = QStringLiteral("PageType");
 const QString kEditorPageKey = QStringLiteral("PageRate");
 
@@ -59,16 +57,13 @@ CPageUDRate::CPageUDRate(CUserData& data, int extensionForm, int trunkForm, Prof
     , context_(std::make_unique<ListContext>(data, extensionForm, trunkForm))
     , editorPage_(std::max(0, profile.GetInt(kCarrierSection, kEditorPageKey, 0)))
     , mode_(std::clamp(profile.GetInt(kCarrierSection, kModeKey, kModeToll), 0, 2))
-    , carrierTabs_(new QTabBar(this))
+    , carrierTabs_(new CarrierTabs(data, profile, this))
     , modes_{new QRadioButton(this), new QRadioButton(this), new QRadioButton(this)}
     , stack_(new QStackedWidget(this))
     , toll_(new CTollRateList(data, *context_, editorPage_, profile, notifier, stack_))
     , local_(new QTableWidget(kLocalRateRowCount, kLocalRateColumnCount, stack_))
     , costCalc_(new CostCalcPanel(data.Money(), stack_))
 {
-    SetControlId(carrierTabs_, kCtlCarrierTabs);
-    for (int c = 0; c < kCarrierCount; ++c)
-        carrierTabs_->addTab(QString());
     const int modeIds[3] = {kCtlModeToll, kCtlModeLocal, kCtlModeCostCalc};
     auto* modeLine = new QHBoxLayout;
     for (int m = 0; m < 3; ++m) {
@@ -128,7 +123,8 @@ CPageUDRate::CPageUDRate(CUserData& data, int extensionForm, int trunkForm, Prof
 
     modes_[mode_]->setChecked(true);
     stack_->setCurrentIndex(mode_);
-    connect(carrierTabs_, &QTabBar::currentChanged, this, &CPageUDRate::CarrierChosen);
+    connect(carrierTabs_, &CarrierTabs::Leaving, this, &CPageUDRate::CarrierLeft);
+    connect(carrierTabs_, &CarrierTabs::CarrierChanged, this, &CPageUDRate::CarrierChosen);
 }
 
 CPageUDRate::~CPageUDRate() = default;
@@ -146,27 +142,18 @@ void CPageUDRate::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     shown_ = true;
-    loading_ = true;
-    for (int c = 0; c < kCarrierCount; ++c)
-        carrierTabs_->setTabText(
-            c, QStringLiteral("%1. %2").arg(c + 1).arg(AnsiToQString(data_.carriers[c].name)));
-    const int carrier =
-        std::clamp(profile_.GetInt(kCarrierSection, kCarrierKey, 0), 0, kCarrierCount - 1);
-    carrierTabs_->setCurrentIndex(carrier);
-    loading_ = false;
-    context_->carrier = carrier;
-    costCalc_->Load(data_.carriers[carrier]);
-    local_->clearSelection();
-    toll_->CarrierChanged();
-    ShowLocalRows();
+    // Selects the stored carrier and loads it; a changed carrier name shows at once.
+    carrierTabs_->Activate();
+}
+
+void CPageUDRate::CarrierLeft(int carrier)
+{
+    if (shown_)
+        costCalc_->Store(data_.carriers[carrier]);
 }
 
 void CPageUDRate::CarrierChosen(int carrier)
 {
-    if (loading_ || carrier < 0 || carrier == context_->carrier)
-        return;
-    costCalc_->Store(data_.carriers[context_->carrier]);
-    profile_.WriteInt(kCarrierSection, kCarrierKey, carrier);
     context_->carrier = carrier;
     costCalc_->Load(data_.carriers[carrier]);
     toll_->CarrierChanged();

@@ -10,11 +10,11 @@
 
 class QRadioButton;
 class QStackedWidget;
-class QTabBar;
 class QTableWidget;
 
 namespace korvel {
 
+class CarrierTabs;
 class CostCalcPanel;
 class CTollRateList;
 class CUserData;
@@ -37,7 +37,7 @@ public:
 
     CTollRateList& TollList() const { return *toll_; }
     QTableWidget* LocalList() const { return local_; }
-    QTabBar* CarrierTabs() const { return carrierTabs_; }
+    CarrierTabs* Tabs() const { return carrierTabs_; }
     int Carrier() const { return context_->carrier; }
     int Mode() const { return mode_; }
     void SetMode(int mode);
@@ -54,6 +54,7 @@ protected:
 
 private:
     void CarrierChosen(int carrier);
+    void CarrierLeft(int carrier);
     void ShowLocalRows();
 
     CUserData& data_;
@@ -63,9 +64,8 @@ private:
     int editorPage_ = 0;
     int mode_ = kModeToll;
     bool shown_ = false;
-    bool loading_ = false;
 
-    QTabBar* carrierTabs_;
+    CarrierTabs* carrierTabs_;
     QRadioButton* modes_[3];
     QStackedWidget* stack_;
     CTollRateList* toll_;
