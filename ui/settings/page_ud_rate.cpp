@@ -84,6 +84,8 @@ CPageUDRate::CPageUDRate(CUserData& data, int extensionForm, int trunkForm, Prof
     local_->setShowGrid(false);
     local_->setWordWrap(false);
     local_->verticalHeader()->hide();
+    local_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    local_->verticalHeader()->setDefaultSectionSize(local_->fontMetrics().height() + 4);
     local_->horizontalHeader()->setSectionsClickable(false);
     local_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QStringList captions{LoadText(kStrLocalRateColDirection), LoadText(kStrLocalRateColGeneral)};

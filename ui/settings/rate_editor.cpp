@@ -55,6 +55,8 @@ CSheetUDERate::CSheetUDERate(const RateEdit& edit, const MoneyFormats& formats, 
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, &CSheetUDERate::ShowHelpOfPage);
 
+    // Wide enough for every tab side by side.
+    tabs_->setUsesScrollButtons(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
