@@ -2,6 +2,7 @@
 #include "core/format/texts.h"
 #include "core/lists/rate_texts.h"
 #include "core/resources/dialog_ids.h"
+#include "core/textio/fake_text_table_dialogs.h"
 #include "gui/modal_script.h"
 #include "gui/settings_fixture.h"
 #include "ui/settings/carrier_tabs.h"
@@ -203,6 +204,51 @@ TEST_F(RatesPageTest, SuppliedCostAndPulsesExcludeEachOtherAndStoreIntoTheCarrie
     EXPECT_EQ(0, first.costModifier);
     // The third carrier's own settings are shown.
     EXPECT_FALSE(pulses->isChecked());
+}
+
+TEST_F(RatesPageTest, ExportedTollRatesImportBackIntoTheCurrentCarrierByteForByte)
+{
+    UDRateBlock rich = test::MakeRate(0.1);
+    rich.minDuration = 3;
+    rich.minCost = 1.0;
+    rich.initialCharge = 0.5;
+    rich.initialTime = 60;
+    rich.roundTo = 6;
+    rich.flags = kRateAltCurrency | kRateDiscardRemainder;
+    UDRatePeriod night{};
+    night.rate = 0.05;
+    night.unit = 30;
+    night.fromHour = 22;
+    night.toHour = 6;
+    night.flags = 0x803C;
+    rich.period[2] = night;
+    for (UDDestination& d : data_.Data().destinations)
+        d.rate[1] = rich;
+
+    CPageUDRate& page = RatesPage();
+    page.Tabs()->setCurrentIndex(1);
+    CTollRateList& list = page.TollList();
+    const std::vector<UDDestination> before = sheet_->WorkingCopy().destinations;
+    const QString path = dir_.filePath(QStringLiteral("rates.txt"));
+    test::FakeTextTableDialogs dialogs;
+    dialogs.exportPath = path;
+    list.SetTextTableDialogs(&dialogs);
+    FindControl<QPushButton>(&list, kCtlExport)->click();
+    ASSERT_EQ(34, dialogs.shownNames.size());
+    EXPECT_EQ(QStringLiteral("Rate1_Active"), dialogs.shownNames[10]);
+    EXPECT_EQ(QStringLiteral("Rate4_Apply"), dialogs.shownNames[33]);
+
+    dialogs.importPath = path;
+    dialogs.edit = [](TextTableOptions& o) { o.deleteAll = true; };
+    FindControl<QPushButton>(&list, kCtlImport)->click();
+    const std::vector<UDDestination>& after = sheet_->WorkingCopy().destinations;
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_TRUE(SameBytes(before[i].rate[1], after[i].rate[1])) << i;
+        EXPECT_EQ(0, std::memcmp(before[i].code, after[i].code, sizeof before[i].code));
+        // The other carriers start blank.
+        EXPECT_TRUE(SameBytes(BlankRateBlock(), after[i].rate[0])) << i;
+    }
 }
 
 }  // namespace

@@ -74,6 +74,15 @@ QHBoxLayout* MoneyLine(QLabel* left, QLineEdit* box, QLabel* right)
     return line;
 }
 
+// A field at its own width, the rest of the row empty.
+QHBoxLayout* LeftLine(QWidget* field)
+{
+    auto* line = new QHBoxLayout;
+    line->addWidget(field);
+    line->addStretch(1);
+    return line;
+}
+
 QHBoxLayout* SecondsLine(QLineEdit* box, QWidget* parent)
 {
     auto* line = new QHBoxLayout;
@@ -144,10 +153,7 @@ RateGeneralPage::RateGeneralPage(const UDRateBlock& block, const MoneyFormats& f
 {
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    auto* currencyLine = new QHBoxLayout;
-    currencyLine->addWidget(currency_);
-    currencyLine->addStretch(1);
-    AddRow(grid, currency_, currencyLine);
+    AddRow(grid, currency_, LeftLine(currency_));
     AddRow(grid, minDuration_, SecondsLine(minDuration_, this));
     AddRow(grid, minCost_, MoneyLine(symbols_[0], minCost_, symbols_[1]));
     AddRow(grid, initialTime_, SecondsLine(initialTime_, this));
@@ -218,14 +224,8 @@ RatePeriodPage::RatePeriodPage(UDRatePeriod period, int currency, const MoneyFor
         applyLayout->addWidget(r);
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    auto* fromLine = new QHBoxLayout;
-    fromLine->addWidget(from_);
-    fromLine->addStretch(1);
-    AddRow(grid, from_, fromLine);
-    auto* toLine = new QHBoxLayout;
-    toLine->addWidget(to_);
-    toLine->addStretch(1);
-    AddRow(grid, to_, toLine);
+    AddRow(grid, from_, LeftLine(from_));
+    AddRow(grid, to_, LeftLine(to_));
     AddRow(grid, rate_, MoneyLine(symbolLeft_, rate_, symbolRight_));
     auto* perLine = new QHBoxLayout;
     perLine->addWidget(unitKind_);
