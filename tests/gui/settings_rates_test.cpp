@@ -1,8 +1,11 @@
+#include "core/calls/call_field_text.h"
 #include "core/format/money.h"
 #include "core/format/texts.h"
 #include "core/lists/rate_texts.h"
+#include "core/resources/command_ids.h"
 #include "core/resources/dialog_ids.h"
 #include "core/textio/fake_text_table_dialogs.h"
+#include "gui/gui_fixture.h"
 #include "gui/modal_script.h"
 #include "gui/settings_fixture.h"
 #include "ui/settings/carrier_tabs.h"
@@ -19,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimeEdit>
 
 #include <cstring>
@@ -249,6 +253,44 @@ TEST_F(RatesPageTest, ExportedTollRatesImportBackIntoTheCurrentCarrierByteForByt
         // The other carriers start blank.
         EXPECT_TRUE(SameBytes(BlankRateBlock(), after[i].rate[0])) << i;
     }
+}
+
+using RatesCommandTest = test::GuiTest;
+
+TEST_F(RatesCommandTest, ALocalRateChangedInTheEditorRatesTheCallsAgainAfterOk)
+{
+    CMainFrame& f = Frame();
+    ASSERT_TRUE(f.OpenFiles(
+        {CallFile("2024_03.kvl", {test::MakeFileCall("5551111", 100, 1, test::At(1, 9), 300)})}));
+    const QString before = f.Work().CellText(0, kColCost);
+    ASSERT_TRUE(before.contains(QStringLiteral("0.50")) || before.contains(QStringLiteral("0,50")))
+        << before.toStdString();
+
+    ModalScript script;
+    script.Then(ModalScript::On<CSheetUD>([](CSheetUD* sheet) {
+        sheet->ShowPage(CSheetUD::kPageRates);
+        auto* page = qobject_cast<CPageUDRate*>(sheet->PageWidget(CSheetUD::kPageRates));
+        ASSERT_NE(nullptr, page);
+        page->SetMode(CPageUDRate::kModeLocal);
+        page->LocalList()->selectRow(0);
+        ModalScript editor;
+        editor.Then([](QWidget* w) {
+            auto* rates = qobject_cast<CSheetUDERate*>(w);
+            ASSERT_NE(nullptr, rates);
+            // No Destination page for local rates.
+            ASSERT_EQ(5, rates->Tabs()->count());
+            FillPeriod(rates, 1, {0, "0.2", 1, {}, QTime(0, 0), QTime(0, 0)});
+            Press(rates, kCtlOk);
+        });
+        page->EditLocal();
+        EXPECT_EQ(0u, editor.Pending());
+        sheet->accept();
+    }));
+    f.RunCommand(kCmdSettings);
+    ASSERT_EQ(0u, script.Pending());
+    const QString after = f.Work().CellText(0, kColCost);
+    EXPECT_TRUE(after.contains(QStringLiteral("1.00")) || after.contains(QStringLiteral("1,00")))
+        << after.toStdString();
 }
 
 }  // namespace
