@@ -255,6 +255,24 @@ TEST_F(RatesPageTest, ExportedTollRatesImportBackIntoTheCurrentCarrierByteForByt
     }
 }
 
+TEST_F(RatesPageTest, AnyRateHeaderSortsByTheRateKeyAndACarrierChangeSortsAgain)
+{
+    std::vector<UDDestination>& set = data_.Data().destinations;
+    set[0].rate[0] = test::MakeRate(0.5);  // 44
+    set[1].rate[0] = test::MakeRate(0.3);  // 49
+    set[0].rate[1] = test::MakeRate(0.1);
+    set[1].rate[1] = test::MakeRate(0.9);
+    CPageUDRate& page = RatesPage();
+    CTollRateList& list = page.TollList();
+    list.ClickColumn(5);
+    EXPECT_EQ(CTollRateList::kRateKeyColumn, list.SortColumn());
+    EXPECT_EQ((QStringList{"49", "44"}),
+              (QStringList{list.List().CellText(0, 0), list.List().CellText(1, 0)}));
+    page.Tabs()->setCurrentIndex(1);
+    EXPECT_EQ((QStringList{"44", "49"}),
+              (QStringList{list.List().CellText(0, 0), list.List().CellText(1, 0)}));
+}
+
 using RatesCommandTest = test::GuiTest;
 
 TEST_F(RatesCommandTest, ALocalRateChangedInTheEditorRatesTheCallsAgainAfterOk)
