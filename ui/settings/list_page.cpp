@@ -237,8 +237,9 @@ void CListPage::QuickFind()
         SelectRow(foundIndex_);
 }
 
-void CListPage::ClickColumn(int column)
+void CListPage::ClickColumn(int clicked)
 {
+    const int column = SortColumnFor(clicked);
     if (column == sortColumn_) {
         descending_ = !descending_;
     } else {
@@ -387,6 +388,12 @@ void CListPage::SetTotalLabelId(int controlId)
     }
     label->hide();
     count_->hide();
+}
+
+void CListPage::Repaint()
+{
+    view_->viewport()->update();
+    ResetQuickFind();
 }
 
 void CListPage::SetListEnabled(bool enabled)

@@ -22,6 +22,7 @@ class Notifier;
 class Profile;
 class RecordListAccess;
 class RecordListModel;
+class TextTable;
 class TextTableDialogs;
 
 class CListPage : public QWidget, public SettingsPage {
@@ -52,6 +53,9 @@ public:
     void Export();
     void Import();
     void ClickColumn(int column);
+    // Draws the rows anew without sorting (their texts changed, not their order) and resets the
+    // quick find.
+    void Repaint();
 
     // Writes "Sort", "Order" and the column widths when the page was shown.
     void StorePage() override;
@@ -66,6 +70,8 @@ protected:
     virtual void AddFrom(int sourceRow) = 0;  // -1: the blank record
     virtual void EditOne(int row) = 0;
     virtual void EditMany(const std::vector<int>& rows) = 0;
+    // The column a header click sorts by (the toll list sorts all its rate columns by one key).
+    virtual int SortColumnFor(int clicked) const { return clicked; }
 
     Notifier& Notify() { return notifier_; }
     // Controls a page puts above the list (the project link box).

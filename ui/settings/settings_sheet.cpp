@@ -10,6 +10,7 @@
 #include "ui/settings/page_ud_currency.h"
 #include "ui/settings/page_ud_holiday.h"
 #include "ui/settings/page_ud_project.h"
+#include "ui/settings/page_ud_rate.h"
 #include "ui/settings/page_ud_security.h"
 #include "ui/settings/page_ud_trunk.h"
 #include "ui/settings/page_ud_user.h"
@@ -44,6 +45,8 @@ CSheetUD::CSheetUD(const CUserData& data, const RecordDialogs& dialogs, int exte
 
     auto* carrier = new CPageUDCarrier(copy_, context_, dialogs.prefix, profile, notifier, tabs_);
     AddPage(kPageCarriers, carrier, carrier);
+    auto* rate = new CPageUDRate(copy_, extensionForm, trunkForm, profile, notifier, tabs_);
+    AddPage(kPageRates, rate, rate);
     auto* user = new CPageUDUser(copy_, context_, dialogs.employee, profile, notifier, tabs_);
     AddPage(kPageDirectory, user, user);
     auto* trunk = new CPageUDTrunk(copy_, context_, dialogs.trunk, profile, notifier, tabs_);
