@@ -79,7 +79,8 @@ PhoneBook& Book()
 
 RecordDialogs NoDialogs()
 {
-    return {&NoDialog<UDUser>, &NoDialog<UDTrunk>, &NoDialog<UDContact>, &NoDialog<UDProject>};
+    return {&NoDialog<UDUser>,    &NoDialog<UDTrunk>,  &NoDialog<UDContact>,
+            &NoDialog<UDProject>, &NoDialog<UDPrefix>, &NoDialog<UDExchangeRate>};
 }
 
 std::unique_ptr<CSheetUD> OpenSheet(PhoneBook& b)

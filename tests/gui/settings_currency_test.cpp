@@ -72,7 +72,7 @@ TEST_F(CurrencyPageTest, AddedRatesStayInDateOrderOnePerDate)
     const auto& history = sheet_->WorkingCopy().rateHistory;
     ASSERT_EQ(2u, history.size());
     EXPECT_EQ(1, history[0].date.month);
-    EXPECT_EQ(1.75, history[1].rate);
+    EXPECT_EQ(1.75, double{history[1].rate});
     EXPECT_EQ(1, page.View()->currentIndex().row());
     EXPECT_EQ(QStringLiteral("1.75"), page.List().CellText(1, 1));
 
@@ -126,7 +126,7 @@ TEST_F(CurrencyPageTest, ACurrencyChangeShowsInTheMoneyFormatsAtOnce)
     EXPECT_EQ(copy.Money().format[0].symbol, line.left->text() + line.right->text());
     sheet_->accept();
     EXPECT_EQ(0, sheet_->WorkingCopy().header.overrideLocale);
-    EXPECT_EQ(1.25, sheet_->WorkingCopy().header.exchangeRate);
+    EXPECT_EQ(1.25, double{sheet_->WorkingCopy().header.exchangeRate});
 }
 
 TEST(ExchangeRateDialogTest, TakesTheDateAndTheTypedRate)
@@ -146,7 +146,7 @@ TEST(ExchangeRateDialogTest, TakesTheDateAndTheTypedRate)
     });
     ASSERT_TRUE(ExchangeRateDialog(entry, true, data.Data(), nullptr));
     EXPECT_EQ((PackedDate{2025, 7, 4}), entry.date);
-    EXPECT_DOUBLE_EQ(0.9125, entry.rate);
+    EXPECT_DOUBLE_EQ(0.9125, double{entry.rate});
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(RatesPageTest, EditorStoresFourPeriodsIntoTheCurrentCarrierAndTheListSumm
     EXPECT_EQ(0x8034, flags[3]);
     EXPECT_EQ(30, block.period[2].unit);
     EXPECT_EQ(1, block.period[3].unit);
-    EXPECT_DOUBLE_EQ(0.1, block.period[2].rate);
+    EXPECT_DOUBLE_EQ(0.1, double{block.period[2].rate});
     // Another carrier's block is not touched.
     EXPECT_TRUE(SameBytes(test::MakeRate(0.5), London().rate[0]));
 
@@ -177,7 +177,7 @@ TEST_F(RatesPageTest, CancelKeepsTheRecordAndAnUncheckedPeriodIsReset)
     const UDRatePeriod period = London().rate[0].period[0];
     EXPECT_EQ(0, period.flags);
     EXPECT_EQ(60, period.unit);
-    EXPECT_EQ(0.0, period.rate);
+    EXPECT_EQ(0.0, double{period.rate});
 }
 
 TEST_F(RatesPageTest, SuppliedCostAndPulsesExcludeEachOtherAndStoreIntoTheCarrierLeft)

@@ -263,7 +263,7 @@ TEST_F(CarrierListsTest, TollImportUpdatesOnlyTheContextCarrierAndActiveColumns)
     EXPECT_EQ(7, p.toHour);
     EXPECT_EQ(5, p.toMinute);
     EXPECT_EQ(kPeriodActive | kPeriodWindow | kPeriodCrossesMidnight, p.flags);
-    EXPECT_EQ(0.1, p.rate);
+    EXPECT_EQ(0.1, double{p.rate});
     EXPECT_STREQ("Town", data_.destinations[0].city);
     EXPECT_STREQ("Land", data_.destinations[0].country);
     EXPECT_EQ(0, std::memcmp(&d.rate[0], &data_.destinations[0].rate[0], sizeof(UDRateBlock)));
@@ -320,7 +320,7 @@ TEST_F(CarrierListsTest, ExchangeRatesStayInDateOrderOneADay)
     EXPECT_EQ((ImportCounts{2, 2, 0}), counts);
     ASSERT_EQ(2, list.Count());
     EXPECT_EQ((PackedDate{2024, 1, 15}), data_.rateHistory[0].date);
-    EXPECT_EQ(1.25, data_.rateHistory[1].rate);
+    EXPECT_EQ(1.25, double{data_.rateHistory[1].rate});
     InsertExchangeRate(data_, test::MakeExchangeRate(2024, 12, 31, 1.0));
     EXPECT_EQ((PackedDate{2024, 12, 31}), data_.rateHistory[1].date);
     EXPECT_EQ(QByteArray("1;15;2024;0.95\n12;31;2024;1\n6;1;2025;1.25\n"),
