@@ -20,7 +20,7 @@ constexpr MenuItem kMainMenu[] = {
     Command(kCmdClose, "&Close"),
     kSeparator,
     Command(kCmdReports, "&Reports...\tCtrl+R"),
-    Command(kCmdQuickReport, "&Quick report\tCtrl+Q"),  // no such accelerator exists
+    Command(kCmdQuickReport, "&Quick report\tCtrl+Q"),
     kSeparator,
     Command(kCmdExit, "E&xit\tAlt+X"),
     kEnd,
@@ -100,9 +100,11 @@ constexpr MenuItem kCallsContextMenu[] = {
 };
 
 constexpr Accelerator kMainAccelerators[] = {
-    {"Ctrl+F", kCmdFind}, {"Ctrl+I", kCmdFilterEditor}, {"Ctrl+L", kCmdClearFilter},
-    {"Ctrl+O", kCmdOpen}, {"Ctrl+R", kCmdReports},      {"Ctrl+U", kCmdUndoFilter},
-    {"F1", kCmdHelp},     {"F3", kCmdFindNext},         {"F5", kCmdRefresh},
+    {"Ctrl+F", kCmdFind},        {"Ctrl+I", kCmdFilterEditor},
+    {"Ctrl+L", kCmdClearFilter}, {"Ctrl+O", kCmdOpen},
+    {"Ctrl+Q", kCmdQuickReport}, {"Ctrl+R", kCmdReports},
+    {"Ctrl+U", kCmdUndoFilter},  {"F1", kCmdHelp},
+    {"F3", kCmdFindNext},        {"F5", kCmdRefresh},
     {"Alt+X", kCmdExit},
 };
 

@@ -578,8 +578,8 @@ TEST_F(GuiMainFrame, MenusAndToolbarCarryTheCommands)
     EXPECT_EQ(QStringLiteral("Open"), open->toolTip());
     EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+O")), open->shortcut());
     EXPECT_EQ(QKeySequence(QStringLiteral("F1")), commands.Action(kCmdHelp)->shortcut());
-    // The menu shows Ctrl+Q, but no accelerator exists for it.
-    EXPECT_TRUE(commands.Action(kCmdQuickReport)->shortcut().isEmpty());
+    // The key the menu text promises starts the quick report.
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+Q")), commands.Action(kCmdQuickReport)->shortcut());
     EXPECT_TRUE(commands.Action(kCmdQuickReport)->text().endsWith(QStringLiteral("\tCtrl+Q")));
 
     // Without translations the "&View" menu ends with "&Preferences...".

@@ -163,7 +163,7 @@ TEST(Menus, RunTimePopupsHoldNoCommands)
 TEST(Accelerators, UniqueAndShownInTheMenu)
 {
     const auto accels = MainAccelerators();
-    EXPECT_EQ(10u, accels.size());
+    EXPECT_EQ(11u, accels.size());
     std::set<std::string> keys;
     std::set<int> commands;
     for (const Accelerator& a : accels) {
