@@ -402,6 +402,7 @@ constexpr ControlTextEntry kControlTexts[] = {
     {kDlgPageUDRate, kCtlOtherSettingsGroup, "Other settings"},
     {kDlgPageUDRate, kCtlCostModifierLabel, "Global cost modifier"},
     {kDlgPageUDRate, kCtlCostModifierPercent, "%"},
+    {kDlgPageUDRate, kCtlQuickFindLabel, "Quick find"},
     {kDlgPageUDRate, kCtlEdit, "&Edit"},
     {kDlgPageUDRate, kCtlDelete, "&Delete"},
     {kDlgPageUDRate, kCtlCopy, "&Copy"},
