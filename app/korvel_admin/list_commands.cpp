@@ -20,6 +20,7 @@
 #include "core/settings/starter_settings.h"
 #include "core/settings/user_data.h"
 #include "core/textio/text_table.h"
+#include "core/workspace/environment_login.h"
 #include "core/workspace/workspace.h"
 
 #include <memory>
@@ -102,11 +103,7 @@ std::unique_ptr<RecordListAccess> MakeList(const QString& name, CUserData& data,
 // With login levels on, only the Supervisor's or the Administrator's password opens the lists.
 bool MayEditSettings(const CUserData& data)
 {
-    if (data.header.loginRequired == 0)
-        return true;
-    if (!qEnvironmentVariableIsSet("KORVEL_PASSWORD"))
-        return false;
-    const int level = data.LoginLevel(qEnvironmentVariable("KORVEL_PASSWORD"));
+    const int level = LevelFromEnvironment(data);
     return level == 0 || level == 1;
 }
 

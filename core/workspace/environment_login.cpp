@@ -1,19 +1,22 @@
 #include "core/workspace/environment_login.h"
 
+#include "core/settings/user_data.h"
 #include "core/workspace/workspace.h"
 
 namespace korvel {
 
+int LevelFromEnvironment(const CUserData& data)
+{
+    if (data.header.loginRequired == 0)
+        return 0;
+    if (!qEnvironmentVariableIsSet("KORVEL_PASSWORD"))
+        return -1;
+    return data.LoginLevel(qEnvironmentVariable("KORVEL_PASSWORD"));
+}
+
 bool LogInFromEnvironment(Workspace& ws)
 {
-    const UDHeader& header = ws.UserData().header;
-    if (header.loginRequired == 0) {
-        ws.SetLevel(0);
-        return true;
-    }
-    if (!qEnvironmentVariableIsSet("KORVEL_PASSWORD"))
-        return false;
-    const int level = ws.UserData().LoginLevel(qEnvironmentVariable("KORVEL_PASSWORD"));
+    const int level = LevelFromEnvironment(ws.UserData());
     if (level < 0)
         return false;
     ws.SetLevel(level);
