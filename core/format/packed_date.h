@@ -14,13 +14,6 @@ struct PackedDate {
     uint8_t day;
 
     friend bool operator==(const PackedDate&, const PackedDate&) = default;
-    // Year, month, day: the order of the sorted holiday set.
-    friend bool operator<(const PackedDate& a, const PackedDate& b)
-    {
-        if (a.year != b.year)
-            return a.year < b.year;
-        return a.month != b.month ? a.month < b.month : a.day < b.day;
-    }
 };
 
 struct PackedDateTime {

@@ -182,7 +182,7 @@ QString ListTraits<UDExchangeRate>::ExportText(const UDExchangeRate& record, int
 void ListTraits<UDExchangeRate>::Sort(std::vector<UDExchangeRate>& set, int, bool)
 {
     std::stable_sort(set.begin(), set.end(), [](const UDExchangeRate& a, const UDExchangeRate& b) {
-        return a.date < b.date;
+        return CompareDate(a.date, b.date) < 0;
     });
 }
 
@@ -238,9 +238,10 @@ void ListTraits<UDExchangeRate>::Update(UDExchangeRate&, const UDExchangeRate&, 
 void ListTraits<UDExchangeRate>::Insert(std::vector<UDExchangeRate>& set,
                                         const UDExchangeRate& record)
 {
-    const auto at = std::lower_bound(
-        set.begin(), set.end(), record,
-        [](const UDExchangeRate& a, const UDExchangeRate& b) { return a.date < b.date; });
+    const auto at = std::lower_bound(set.begin(), set.end(), record,
+                                     [](const UDExchangeRate& a, const UDExchangeRate& b) {
+                                         return CompareDate(a.date, b.date) < 0;
+                                     });
     if (at != set.end() && at->date == record.date)
         *at = record;
     else

@@ -2,6 +2,7 @@
 // then the modifiers and rounding.
 #include "core/rating/call_rater.h"
 
+#include "core/format/calendar.h"
 #include "core/format/money.h"
 
 #include <algorithm>
@@ -50,11 +51,16 @@ private:
 
 }  // namespace
 
+bool CallRater::DateBefore(const PackedDate& a, const PackedDate& b)
+{
+    return CompareDate(a, b) < 0;
+}
+
 double CallRater::ExchangeRateOn(PackedDate date, int* historyEntry) const
 {
     if (data_.header.useRateHistory) {
         for (auto it = data_.rateHistory.rbegin(); it != data_.rateHistory.rend(); ++it)
-            if (!(date < it->date)) {
+            if (!DateBefore(date, it->date)) {
                 if (historyEntry)
                     *historyEntry = static_cast<int>(data_.rateHistory.rend() - it) - 1;
                 return it->rate;
@@ -77,9 +83,9 @@ HolidayKind CallRater::HolidayKindOf(const RateClock& clock) const
         const PackedDate dated{uint16_t(d.year), uint8_t(d.month), uint8_t(d.day)};
         const PackedDate everyYear{0, uint8_t(d.month), uint8_t(d.day)};
         const auto& set = data_.holidays;  // sorted by Rebuild: year, month, day
-        if (std::binary_search(set.begin(), set.end(), dated))
+        if (std::binary_search(set.begin(), set.end(), dated, DateBefore))
             return kDatedHoliday;
-        if (std::binary_search(set.begin(), set.end(), everyYear))
+        if (std::binary_search(set.begin(), set.end(), everyYear, DateBefore))
             return kYearlyHoliday;
     }
     return data_.header.weeklyHoliday[clock.Weekday()] != 0 ? kWeeklyHoliday : kNoHoliday;

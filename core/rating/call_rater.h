@@ -55,6 +55,8 @@ public:
     int64_t CountHolidays(int64_t firstDay, int64_t count) const;
 
 private:
+    // Year, month, day: the order of the sorted holiday set and of the rate history.
+    static bool DateBefore(const PackedDate& a, const PackedDate& b);
     template <bool kTraced>
     void Classify(CallRecord& call, const RatingOptions& options, RatingTrace* trace) const;
     template <bool kTraced>

@@ -59,7 +59,7 @@ int64_t CallRater::CountHolidays(int64_t firstDay, int64_t count) const
         } else if (h.year >= firstYear && h.year <= lastYear &&
                    DayOf(h.year, h.month, h.day, day) && counts(day)) {
             const UDHoliday everyYear{0, h.month, h.day};
-            if (!std::binary_search(set.begin(), set.end(), everyYear))
+            if (!std::binary_search(set.begin(), set.end(), everyYear, DateBefore))
                 ++n;
         }
     }
