@@ -1,6 +1,7 @@
 #pragma once
 // A template compiled once into a tree of elements: each element's attributes read, the text
 // around its children compiled into pieces, its record elements compiled.
+#include "core/reports/report_chart_element.h"
 #include "core/reports/report_element_filter.h"
 #include "core/reports/template_parser.h"
 
@@ -31,11 +32,14 @@ struct CompiledElement {
     std::vector<TemplatePiece> pieces;
     std::vector<CompiledElement> groups;  // when the body holds group elements
     std::vector<CompiledRecord> records;  // otherwise
+    std::vector<PlacedChart> charts;      // standing in the text around the children
+    std::vector<int> shownBy;             // ids of the charts that show this element's groups
 };
 
 struct CompiledReport {
     CompiledElement root;
     QString type;  // the type attribute: the output's extension
+    int chartCount = 0;
 };
 
 // Deeper nesting of groups is refused as an unclosed tag (a guard against runaway templates).

@@ -93,7 +93,7 @@ void ResetAccumulator(CallRecord& k)
 class Evaluator {
 public:
     Evaluator(const ReportEnvironment& env, ReportRenderer& renderer, ReportOutput& output,
-              uint32_t total)
+              uint32_t total, ReportCharts& charts)
         : env_(env)
         , ud_(env.text.userData)
         , renderer_(renderer)
@@ -101,6 +101,7 @@ public:
         , sorter_(env.calls, env.collator)
         , stepper_(env.progress)
         , total_(total)
+        , charts_(charts)
     {
         BuildRanks();
         // Sized once: frames hold references into these while deeper frames run.
@@ -113,6 +114,9 @@ public:
     int Evaluate(const CompiledElement& e, std::span<const uint32_t> input,
                  const SortKeys* inputOrder, CallRecord& k, std::vector<Segment>& segments,
                  int depth);
+
+    // Where each chart of the tree under e is kept while its points are gathered.
+    void FindCharts(const CompiledElement& e);
 
 private:
     struct Restrictions {
@@ -130,6 +134,10 @@ private:
     void Step();
     void Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
                 std::vector<Segment>& segments);
+    void AddChartPoints(const CompiledElement& e, const CallRecord& group, int total, int index);
+    // The charts standing after piece i of e, each followed by its text.
+    void RenderCharts(const CompiledElement& e, std::size_t i, const CallRecord& record, int total,
+                      int index, std::vector<Segment>& segments);
 
     qsizetype Size() const { return static_cast<qsizetype>(bytes_.size()); }
     void Truncate(qsizetype size) { bytes_.truncate(static_cast<std::size_t>(size)); }
@@ -158,7 +166,60 @@ private:
     std::vector<std::vector<uint64_t>> keys_;   // per depth, as lists_
     std::vector<std::vector<std::vector<Segment>>> childOutput_;  // per depth, per child
     int rendered_ = 0;
+    ReportCharts& charts_;
+    std::vector<const CompiledChart*> chartSpecs_;      // by chart id
+    std::vector<std::vector<ChartPoint>> chartPoints_;  // by chart id
+    ReportBuffer chartText_;                            // scratch for a label or value
 };
+
+void Evaluator::FindCharts(const CompiledElement& e)
+{
+    for (const PlacedChart& placed : e.charts) {
+        const auto id = static_cast<std::size_t>(placed.chart.id);
+        if (chartSpecs_.size() <= id) {
+            chartSpecs_.resize(id + 1);
+            chartPoints_.resize(id + 1);
+        }
+        chartSpecs_[id] = &placed.chart;
+    }
+    for (const CompiledElement& g : e.groups)
+        FindCharts(g);
+}
+
+void Evaluator::AddChartPoints(const CompiledElement& e, const CallRecord& group, int total,
+                               int index)
+{
+    for (const int id : e.shownBy) {
+        const CompiledChart& chart = *chartSpecs_[static_cast<std::size_t>(id)];
+        ChartPoint point;
+        chartText_.clear();
+        renderer_.RenderPiece(chart.label, group, total, index, chartText_);
+        point.label = UnescapeHtmlValue(QByteArrayView(chartText_.data(), chartText_.size()));
+        chartText_.clear();
+        renderer_.RenderPiece(chart.value, group, total, index, chartText_);
+        point.valueText = UnescapeHtmlValue(QByteArrayView(chartText_.data(), chartText_.size()));
+        point.value = ChartValue(chart, group, total);
+        chartPoints_[static_cast<std::size_t>(id)].push_back(std::move(point));
+    }
+}
+
+void Evaluator::RenderCharts(const CompiledElement& e, std::size_t i, const CallRecord& record,
+                             int total, int index, std::vector<Segment>& segments)
+{
+    for (const PlacedChart& placed : e.charts) {
+        if (placed.piece != static_cast<int>(i))
+            continue;
+        const QString name = charts_.NextFileName();
+        charts_.files.emplace_back(
+            name,
+            ChartSvg(placed.chart.look, chartPoints_[static_cast<std::size_t>(placed.chart.id)]));
+        const QByteArray tag = ChartImageTag(placed.chart, name);
+        const qsizetype from = Size();
+        bytes_.append(tag.constData(), static_cast<std::size_t>(tag.size()));
+        Push(segments, from, Size());
+        Render(placed.after, record, total, index, segments);
+    }
+}
 
 void Evaluator::BuildRanks()
 {
@@ -331,6 +392,8 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
                         int depth)
 {
     const CallRecord* const calls = env_.calls;
+    for (const int id : e.shownBy)
+        chartPoints_[static_cast<std::size_t>(id)].clear();
     // 1. Selection and the order of the group field.
     std::vector<uint32_t>& list = lists_[depth];
     list.clear();
@@ -437,8 +500,12 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             }
             if (shown()) {
                 ++groupNumber;
+                if (!e.shownBy.empty())
+                    AddChartPoints(e, o, groupCount, groupNumber);
                 for (std::size_t i = 0; i < e.pieces.size(); ++i) {
                     Render(e.pieces[i], o, groupCount, groupNumber, segments);
+                    if (!e.charts.empty())
+                        RenderCharts(e, i, o, groupCount, groupNumber, segments);
                     if (i < e.groups.size())
                         for (const Segment& s : children[i])
                             Push(segments, s.first, s.first + s.second);
@@ -468,6 +535,8 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             const qsizetype recordsEnd = Size();
             if (shown()) {
                 ++groupNumber;
+                if (!e.shownBy.empty())
+                    AddChartPoints(e, o, groupCount, groupNumber);
                 Render(e.pieces[0], o, groupCount, groupNumber, segments);
                 Push(segments, mark, recordsEnd);
                 for (std::size_t i = 1; i < e.pieces.size(); ++i)
@@ -520,7 +589,7 @@ qsizetype RecordBytes(const CompiledElement& e)
 
 ReportTotals EvaluateReport(const CompiledReport& report, const ReportEnvironment& env,
                             ReportRenderer& renderer, std::span<const uint32_t> recordSet,
-                            ReportOutput& output)
+                            ReportOutput& output, ReportCharts* charts)
 {
     output.bytes.clear();
     output.order.clear();
@@ -530,7 +599,10 @@ ReportTotals EvaluateReport(const CompiledReport& report, const ReportEnvironmen
     const qsizetype perCall = std::min(RecordBytes(report.root), kMaxReserve);
     output.bytes.reserve(static_cast<std::size_t>(
         std::min(perCall * static_cast<qsizetype>(recordSet.size()) + 65536, kMaxReserve)));
-    Evaluator evaluator(env, renderer, output, static_cast<uint32_t>(recordSet.size()));
+    ReportCharts unwanted;
+    Evaluator evaluator(env, renderer, output, static_cast<uint32_t>(recordSet.size()),
+                        charts ? *charts : unwanted);
+    evaluator.FindCharts(report.root);
     CallRecord k;
     ReportTotals totals;
     totals.count = evaluator.Evaluate(report.root, recordSet, nullptr, k, output.order, 0);

@@ -32,9 +32,9 @@ struct ReportTotals {
 };
 
 // Evaluates the report element over recordSet (call numbers). Throws CReportException code 4
-// when the progress reports a cancel.
+// when the progress reports a cancel. The template's charts go to charts (when given).
 ReportTotals EvaluateReport(const CompiledReport& report, const ReportEnvironment& env,
                             ReportRenderer& renderer, std::span<const uint32_t> recordSet,
-                            ReportOutput& output);
+                            ReportOutput& output, ReportCharts* charts = nullptr);
 
 }  // namespace korvel

@@ -27,6 +27,7 @@ int ReportErrorStringId(int code)
     case kTemplateTagNotClosed: return kStrTemplateTagNotClosed;
     case kTemplateClosingTagMissing: return kStrTemplateClosingTagMissing;
     case kTemplateNoReportElement: return kStrTemplateReportTagMissing;
+    case kTemplateBadChart: return kStrTemplateBadChart;
     default: return 0;
     }
 }

@@ -10,6 +10,7 @@ enum ReportErrorCode {
     kTemplateClosingTagMissing = 2,  // no (matching) closing tag
     kTemplateNoReportElement = 3,    // raised by nobody; reported directly
     kTemplateCancelled = 4,          // Escape during evaluation
+    kTemplateBadChart = 9,           // a chart with an unknown name, or with no group to show
 };
 
 class CReportException {
@@ -31,7 +32,7 @@ private:
 // whichever comes first, and "..." when it was cut.
 QString ReportErrorExcerpt(const QString& text);
 
-// Message id of codes 1..3 (25175..25177); 0 for code 4 and unknown codes.
+// Message id of codes 1..3 (25175..25177) and of a bad chart; 0 for code 4 and unknown codes.
 int ReportErrorStringId(int code);
 
 }  // namespace korvel

@@ -198,6 +198,25 @@ std::vector<uint32_t> FilteredCalls(const Workspace& ws, const CallFilter& filte
     return set;
 }
 
+// The charts go beside the report, before it, so that a report never points at a picture
+// that failed to be written.
+bool WriteCharts(Workspace& ws, const ReportCharts& charts, const QString& folder,
+                 ReportResult& result)
+{
+    for (const auto& [name, svg] : charts.files) {
+        const QString chartPath = folder + QLatin1Char('/') + name;
+        AtomicSave out(chartPath);
+        if (!ReportCanReplace(chartPath) || !out.Open() || !out.Write(svg) || !out.Commit()) {
+            ws.Notify().ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(chartPath)},
+                                    MessageIcon::Error);
+            RemoveReportCharts(result.chartPaths);
+            return false;
+        }
+        result.chartPaths.append(chartPath);
+    }
+    return true;
+}
+
 class ProgressScope {
 public:
     ProgressScope(Progress& progress, int total)
@@ -301,13 +320,19 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
                                                         : ValueEscaping::None);
         const ReportEnvironment env{store.calls.data(), ws.TextContext(), ws.Collator(), ws.Sort(),
                                     &ws.Progressor()};
+        const QString path = OutputPath(request, folder, report.type, result.reportTime);
+        ReportCharts charts;
+        charts.baseName = QFileInfo(path).completeBaseName();
         ReportOutput output;
         {
             ProgressScope progress(ws.Progressor(), result.calls);
-            EvaluateReport(report, env, renderer, recordSet, output);
+            EvaluateReport(report, env, renderer, recordSet, output, &charts);
+        }
+        if (!WriteCharts(ws, charts, QFileInfo(path).absolutePath(), result)) {
+            result.code = kReportWriteFailed;
+            return result;
         }
 
-        const QString path = OutputPath(request, folder, report.type, result.reportTime);
         AtomicSave out(path);
         // Values are rendered as UTF-8; an old template's report is written in its code page so
         // that its charset declaration stays true.
@@ -320,6 +345,7 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
         if (!written || !out.Commit()) {
             ws.Notify().ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(path)},
                                     MessageIcon::Error);
+            RemoveReportCharts(result.chartPaths);
             result.code = kReportWriteFailed;
             return result;
         }

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <span>
@@ -29,6 +30,7 @@ enum ReportResultCode {
                                     // name outside the Reports folder)
     kReportWriteFailed = 8,         // the output file could not be written, or what is there
                                     // is not a regular file; 25172 shown
+    kReportBadChart = 9,            // a chart the template asks for cannot be drawn; 25900 shown
 };
 
 struct ReportRequest {
@@ -63,6 +65,7 @@ struct ReportResult {
     QString detail;                // the detail text (report_detail)
     QDateTime reportTime;          // when the template was parsed (report_date, report_time)
     int calls = 0;                 // calls in the record set
+    QStringList chartPaths;        // the chart pictures written beside the report
 };
 
 // Generates one report from ws's loaded calls. selectedRows: rows of the visible set (any

@@ -1,6 +1,7 @@
 #include "core/reports/report_paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace korvel {
@@ -19,6 +20,12 @@ bool ReportCanReplace(const QString& path)
 {
     const QFileInfo info(path);
     return !info.exists() || info.isFile();
+}
+
+void RemoveReportCharts(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        QFile::remove(path);
 }
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 #include "core/platform/home_folder.h"
 #include "core/platform/notifier.h"
 #include "core/platform/profile.h"
+#include "core/reports/report_paths.h"
 #include "core/resources/string_ids.h"
 #include "core/workspace/workspace.h"
 
@@ -53,6 +54,7 @@ ReportRunResult RunReport(Workspace& ws, ReportSteps& steps, const ReportRunChoi
     const bool openedElsewhere = show && steps.PreviewReport(path);
     if (!openedElsewhere) {
         QFile::remove(path);
+        RemoveReportCharts(run.report.chartPaths);
         run.kept = false;
     }
     return run;

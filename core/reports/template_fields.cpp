@@ -5,7 +5,8 @@
 namespace korvel {
 namespace {
 
-constexpr const char* kTags[kTemplateTagCount] = {"report", "group", "record", "var", "text"};
+constexpr const char* kTags[kTemplateTagCount] = {"report", "group", "record",
+                                                  "var",    "text",  "chart"};
 
 constexpr const char* kAttributes[kTemplateAttributeCount] = {
     "equal",    "less",  "greater", "type",     "field",    "filter",    "sort",         "reverse",

@@ -10,8 +10,8 @@ namespace korvel {
 
 // The names in their stored order, packed as they are numbered.
 // clang-format off
-enum TemplateTag { kTagReport = 0, kTagGroup, kTagRecord, kTagVar, kTagText };
-inline constexpr int kTemplateTagCount = 5;
+enum TemplateTag { kTagReport = 0, kTagGroup, kTagRecord, kTagVar, kTagText, kTagChart };
+inline constexpr int kTemplateTagCount = 6;
 
 enum TemplateAttribute {
     kAttrEqual = 0, kAttrLess, kAttrGreater, kAttrType, kAttrField, kAttrFilter, kAttrSort,

@@ -110,6 +110,9 @@ constexpr int kStrOverviewNoDepartment = 25806;
 constexpr int kStrOverviewCalls = 25807;
 constexpr int kStrOverviewCost = 25808;
 
+// Report charts.
+constexpr int kStrTemplateBadChart = 25900;  // template error: a chart it cannot draw
+
 // Text import and export.
 constexpr int kStrImportOptionsCaption = 25180;
 constexpr int kStrExportOptionsCaption = 25181;

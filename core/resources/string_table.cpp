@@ -278,6 +278,9 @@ constexpr StringEntry kStrings[] = {
     {25806, "No department"},
     {25807, "Calls"},
     {25808, "Cost"},
+    // Report charts.
+    {25900, "Report generator XML template parsing error!\nThe following chart cannot be drawn "
+            "(unknown type, value or label, or no group element beside it):\n\n%1"},
     // Frame.
     {57344, "Korvelion"},
     {57345, "Press F1 for Help"},

@@ -23,8 +23,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -484,6 +486,34 @@ TEST(KorvelTaskPdf, EveryDepartmentStartsOnANewPage)
     EXPECT_TRUE(pages[0].Text().contains(QStringLiteral("Calls by department")));
 }
 
+// The images of a PDF (pdfimages -list): page number, width and height in pixels.
+std::vector<std::array<int, 3>> PdfImages(const QString& pdf)
+{
+    const RunResult list = RunProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf},
+                                      QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(0, list.exitCode) << list.err.toStdString();
+    std::vector<std::array<int, 3>> images;
+    // Two heading lines, then "page num type width height ...".
+    for (const QString& line : list.out.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+        const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
+        images.push_back({f.value(0).toInt(), f.value(3).toInt(), f.value(4).toInt()});
+    }
+    return images;
+}
+
+TEST(KorvelTaskPdf, TheDepartmentsChartIsAnImageOnTheFirstPage)
+{
+    const QString& home = DemoHome();
+    WrittenPdf(RunPdfTask(home, QStringLiteral("departments"), QStringLiteral("deptchart"), ""),
+               home, QStringLiteral("deptchart"));
+    const auto images = PdfImages(home + QStringLiteral("/Reports/deptchart.pdf"));
+    ASSERT_EQ(1u, images.size());
+    EXPECT_EQ(1, images[0][0]);
+    // Drawn sharper than its 640 by 240 screen pixels, in its proportions.
+    EXPECT_GE(images[0][1], 1280);
+    EXPECT_NEAR(640.0 / 240, double(images[0][1]) / images[0][2], 0.01);
+}
+
 TEST(KorvelTaskPdf, APdfThatCannotBeWrittenSaysWhyAndExits3)
 {
     const QString& home = DemoHome();
@@ -782,6 +812,71 @@ TEST(GoldenTotals, EveryReportsGrandTotalIsTheCallsListsTotal)
         ++reports;
     }
     EXPECT_GE(reports, 9);
+}
+
+// --- Charts ------------------------------------------------------------------------------
+
+// Label, value text and bar width of each bar of a chart picture.
+struct ChartBar {
+    QString label;
+    QString value;
+    double width = 0;
+};
+
+std::vector<ChartBar> ChartBars(const QByteArray& svg)
+{
+    std::vector<ChartBar> bars;
+    QStringList labels, values;
+    std::vector<double> widths;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString cls = xml.attributes().value(QStringLiteral("class")).toString();
+        if (cls == u"bar")
+            widths.push_back(xml.attributes().value(QStringLiteral("width")).toDouble());
+        else if (cls == u"label")
+            labels << xml.readElementText();
+        else if (cls == u"value")
+            values << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(labels.size() == values.size() && std::size_t(labels.size()) == widths.size());
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        bars.push_back({labels.value(qsizetype(i)), values.value(qsizetype(i)), widths[i]});
+    return bars;
+}
+
+TEST(KorvelTaskChart, TheDepartmentsChartShowsTheReportsOwnDepartmentTotals)
+{
+    const QString& home = DemoHome();
+    const QString reports = home + QStringLiteral("/Reports/");
+    const QByteArray html = WrittenReport(
+        RunTask(home, TaskArguments(QStringLiteral("departments"), QStringLiteral("withchart"))),
+        reports + QStringLiteral("withchart.htm"));
+    EXPECT_TRUE(html.contains(R"(<img src="withchart_chart1.svg" width="640" height="240")"));
+    const auto bars = ChartBars(ReadFile(reports + QStringLiteral("withchart_chart1.svg")));
+    // Each department's subtotal row: "Total <department>", calls, duration, cost.
+    std::vector<std::pair<QString, QString>> totals;
+    for (const auto& [kind, cells] : TableRows(html))
+        if (kind == QStringLiteral("sub"))
+            totals.emplace_back(cells.value(0).mid(6), cells.value(3));
+    ASSERT_GE(totals.size(), 3u);
+    ASSERT_EQ(totals.size(), bars.size());
+    double largestCost = 0;
+    double longestBar = 0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        largestCost = std::max(largestCost, Euros(totals[i].second));
+        longestBar = std::max(longestBar, bars[i].width);
+    }
+    ASSERT_GT(longestBar, 0);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_EQ(totals[i].first, bars[i].label);
+        EXPECT_EQ(totals[i].second, bars[i].value);
+        // Bar lengths as the costs: the same fraction of the longest bar.
+        EXPECT_NEAR(Euros(totals[i].second) / largestCost, bars[i].width / longestBar, 0.005)
+            << bars[i].label.toStdString();
+    }
 }
 
 }  // namespace

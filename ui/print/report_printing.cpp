@@ -4,6 +4,7 @@
 #include "core/platform/ansi.h"
 #include "core/platform/atomic_save.h"
 #include "core/resources/string_ids.h"
+#include "ui/print/svg_images.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -28,6 +29,8 @@ namespace {
 constexpr double kDefaultMargin = 0.5;   // inches
 constexpr double kLeastPrintable = 1.0;  // inches of paper left between the margins
 constexpr qreal kBandPointSize = 9;
+// Pixels per inch that HTML sizes such as an image's width are written for.
+constexpr double kScreenDpi = 96;
 
 double Inches(const QString& text)
 {
@@ -176,6 +179,7 @@ bool PrintDocument(QTextDocument& document, QPagedPaintDevice& device, const Pag
 
     // The user's document keeps its screen layout; pages are laid out on a copy.
     const std::unique_ptr<QTextDocument> doc(document.clone());
+    RenderSvgImages(*doc, document.baseUrl(), device.logicalDpiX() / kScreenDpi);
     doc->documentLayout()->setPaintDevice(&device);
     doc->setPageSize(body.size());
     const int pages = std::max(1, doc->pageCount());

@@ -11,6 +11,7 @@
 #include "core/resources/string_ids.h"
 #include "ui/lang/help_window.h"
 #include "ui/print/report_printing.h"
+#include "ui/print/svg_images.h"
 #include "ui/reports/page_numbers_dialog.h"
 #include "ui/shell/app_icon.h"
 #include "ui/shell/toolbar_icons.h"
@@ -69,6 +70,7 @@ CReportForm::CReportForm(const QString& path, Profile& profile, Notifier& notifi
     browser_->setContextMenuPolicy(Qt::NoContextMenu);
     browser_->setOpenExternalLinks(true);
     browser_->setSource(QUrl::fromLocalFile(path_));
+    RenderSvgImages(*browser_->document(), QUrl::fromLocalFile(path_), devicePixelRatioF());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -187,5 +187,18 @@ TEST_F(ReportRunTest, NoTemplatesTellsTheFolderOnlyWhenTheDialogWouldShow)
     EXPECT_EQ(0, steps_.dialogs);
 }
 
+TEST_F(ReportRunTest, AReportsChartPicturesLiveAsLongAsItsFile)
+{
+    WriteTemplate(R"(<report type="htm"><group field="department"><record></record></group>)"
+                  R"(<chart/></report>)");
+    for (const bool keep : {false, true}) {
+        steps_.keep = keep;
+        const ReportRunResult r = Run(kReports);
+        ASSERT_EQ(1, r.report.chartPaths.size()) << keep;
+        EXPECT_EQ(keep, QFileInfo::exists(r.report.path)) << keep;
+        EXPECT_EQ(keep, QFileInfo::exists(r.report.chartPaths[0])) << keep;
+    }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -1,0 +1,14 @@
+#pragma once
+// SVG pictures of a report document (its charts) drawn by Qt SVG at a chosen scale, so that the
+// preview needs no image plugin and paper gets them sharper than screen pixels.
+#include <QUrl>
+
+class QTextDocument;
+
+namespace korvel {
+
+// Replaces every ".svg" image of document, resolved against base, by a picture rendered at
+// scale times its size. Pictures that cannot be read are left as they are.
+void RenderSvgImages(QTextDocument& document, const QUrl& base, double scale);
+
+}  // namespace korvel
