@@ -1,4 +1,5 @@
 #include "core/platform/profile.h"
+#include "core/reports/report_chart.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/menus.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -60,6 +62,30 @@ TEST_F(GuiReportForm, ShowsTheFileUnderTheEightCommands)
         EXPECT_EQ(QString::fromLatin1(b.tooltip), action->toolTip()) << b.id;
         EXPECT_TRUE(action->isEnabled()) << b.id;
     }
+}
+
+TEST_F(GuiReportForm, ShowsTheReportsChartPictures)
+{
+    const ChartPoint points[] = {{QStringLiteral("Sales"), 10, QStringLiteral("10")}};
+    QFile svg(dir_.filePath(QStringLiteral("20240301_080000_chart1.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(ChartSvg(ChartLook{ChartKind::Bar, 300, 120, QString()}, points));
+    svg.close();
+    QFile f(report_);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<html><body><img src="20240301_080000_chart1.svg" width="300" height="120">)"
+            "</body></html>");
+    f.close();
+    CReportForm form(report_, profile_, notifier_);
+    form.resize(500, 400);
+    form.show();
+    // The bar's colour is on the screen.
+    const QImage shot = form.Browser()->viewport()->grab().toImage();
+    int barPixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            barPixels += shot.pixel(x, y) == qRgb(0x3a, 0x6e, 0xa5);
+    EXPECT_GT(barPixels, 1000);
 }
 
 TEST_F(GuiReportForm, EscapeLeavesItOpenAndClosingStoresThePlacement)
