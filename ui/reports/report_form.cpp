@@ -2,9 +2,9 @@
 
 #include "core/format/texts.h"
 #include "core/lang/command_text.h"
-#include "core/platform/atomic_save.h"
 #include "core/platform/notifier.h"
 #include "core/platform/profile.h"
+#include "core/reports/report_copy.h"
 #include "core/resources/command_ids.h"
 #include "core/resources/dialog_ids.h"
 #include "core/resources/menus.h"
@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -179,9 +178,7 @@ void CReportForm::OnSave()
         QString error;
         ok = WriteReportPdf(path_, target, settings_, &error);
     } else {
-        QFile source(path_);
-        ok = source.open(QIODevice::ReadOnly) && source.size() <= kMaxSavedReportBytes &&
-             SaveFileAtomically(target, source.readAll());
+        ok = CopyReport(path_, target, kMaxSavedReportBytes);
     }
     if (!ok)
         notifier_.ShowMessage(kStrErrorSavingFile, {QDir::toNativeSeparators(target)},
