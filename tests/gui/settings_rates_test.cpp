@@ -266,6 +266,12 @@ TEST_F(RatesPageTest, AnyRateHeaderSortsByTheRateKeyAndACarrierChangeSortsAgain)
     CTollRateList& list = page.TollList();
     list.ClickColumn(5);
     EXPECT_EQ(CTollRateList::kRateKeyColumn, list.SortColumn());
+    const QAbstractItemModel* model = list.View()->model();
+    EXPECT_FALSE(model->headerData(3, Qt::Horizontal, Qt::DecorationRole).isNull());
+    EXPECT_TRUE(model->headerData(5, Qt::Horizontal, Qt::DecorationRole).isNull());
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(QStringLiteral("Rate #%1").arg(n),
+                  model->headerData(3 + n, Qt::Horizontal, Qt::DisplayRole).toString());
     EXPECT_EQ((QStringList{"49", "44"}),
               (QStringList{list.List().CellText(0, 0), list.List().CellText(1, 0)}));
     page.Tabs()->setCurrentIndex(1);
