@@ -3,6 +3,7 @@
 // one character at a time that ends at a contact far down the list.
 //
 // Limits: 100 ms each.
+#include "bench/gui/no_record_dialogs.h"
 #include "core/format/calendar.h"
 #include "core/platform/ansi.h"
 #include "core/platform/notifier.h"
@@ -28,12 +29,6 @@ using namespace korvel;
 namespace {
 
 constexpr int kContacts = 20000;
-
-template <class R>
-bool NoDialog(R&, bool, const CUserData&, QWidget*)
-{
-    return false;
-}
 
 struct PhoneBook {
     QTemporaryDir home;
@@ -77,16 +72,10 @@ PhoneBook& Book()
     return *book;
 }
 
-RecordDialogs NoDialogs()
-{
-    return {&NoDialog<UDUser>,    &NoDialog<UDTrunk>,  &NoDialog<UDContact>,
-            &NoDialog<UDProject>, &NoDialog<UDPrefix>, &NoDialog<UDExchangeRate>};
-}
-
 std::unique_ptr<CSheetUD> OpenSheet(PhoneBook& b)
 {
-    auto sheet = std::make_unique<CSheetUD>(b.data, NoDialogs(), 2, 1, *b.profile, b.notifier,
-                                            CSheetUD::kPageContacts, false);
+    auto sheet = std::make_unique<CSheetUD>(b.data, bench::NoRecordDialogs(), 2, 1, *b.profile,
+                                            b.notifier, CSheetUD::kPageContacts, false);
     sheet->resize(720, 520);
     sheet->show();
     sheet->repaint();

@@ -228,6 +228,13 @@ UDDestination ListTraits<UDDestination>::Blank()
     return record;
 }
 
+QString ListTraits<UDDestination>::ColumnCaption(int column)
+{
+    if (column < kDestColFirstPeriod)
+        return LoadText(kFirstCaptionId + column);
+    return FormatText(kStrRatePeriodTitle, {QString::number(column - kDestColFirstPeriod + 1)});
+}
+
 QString ListTraits<UDDestination>::CellText(const UDDestination& record, int column,
                                             const ListContext& context, bool exportMode, bool excel)
 {

@@ -19,6 +19,8 @@ struct ListTraits<UDDestination> {
     static std::vector<UDDestination>& Records(CUserData& data);
     static QStringList TextColumnNames();
     static UDDestination Blank();
+    // The period columns share one caption, numbered.
+    static QString ColumnCaption(int column);
     // List columns: code, country, city, general summary, the four period summaries.
     static QString CellText(const UDDestination& record, int column, const ListContext& context,
                             bool exportMode, bool excel);

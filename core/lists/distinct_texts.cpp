@@ -7,6 +7,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace korvel {
@@ -15,10 +18,14 @@ namespace {
 template <class Record, class Field>
 QStringList Distinct(const std::vector<Record>& set, Field field)
 {
+    // Equal bytes first, cheaply: only the distinct texts are converted and collated.
     QStringList texts;
-    texts.reserve(static_cast<qsizetype>(set.size()));
-    for (const Record& record : set)
-        texts.append(AnsiToQString(field(record)));
+    std::unordered_set<std::string_view> seen;
+    for (const Record& record : set) {
+        const auto& text = field(record);
+        if (seen.insert(std::string_view(text, strnlen(text, sizeof text))).second)
+            texts.append(AnsiToQString(text));
+    }
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseSensitive);
     std::stable_sort(texts.begin(), texts.end(), [&](const QString& a, const QString& b) {

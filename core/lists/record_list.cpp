@@ -1,5 +1,6 @@
 #include "core/lists/record_list.h"
 
+#include "core/lang/text.h"
 #include "core/lists/contact_traits.h"
 #include "core/lists/date_list_traits.h"
 #include "core/lists/destination_traits.h"
@@ -89,6 +90,11 @@ constexpr int TextColumns()
 
 }  // namespace
 
+QString RecordListAccess::ColumnCaption(int column) const
+{
+    return LoadText(FirstCaptionId() + column);
+}
+
 void LoadListTextOptions(TextTable& table, const RecordListAccess& list)
 {
     const QStringList names = list.TextColumnNames();
@@ -155,6 +161,16 @@ template <class Record>
 int RecordListOf<Record>::FirstCaptionId() const
 {
     return ListTraits<Record>::kFirstCaptionId;
+}
+
+template <class Record>
+QString RecordListOf<Record>::ColumnCaption(int column) const
+{
+    using Traits = ListTraits<Record>;
+    if constexpr (requires { Traits::ColumnCaption(column); })
+        return Traits::ColumnCaption(column);
+    else
+        return RecordListAccess::ColumnCaption(column);
 }
 
 template <class Record>

@@ -60,6 +60,7 @@ struct ListContext {
 //   ExportText(record, field, context, excel): the export text of a text column
 //   kImportUpdates = false: a matched import line changes nothing and counts as no update
 //   Insert(set, record): where an added record goes (in place of the end)
+//   ColumnCaption(column): header texts that are not consecutive strings
 //   Sort and ApplyBlended with the context as last argument: rules that depend on the carrier
 template <class Record>
 struct ListTraits;
@@ -74,6 +75,9 @@ public:
     virtual int Count() const = 0;
     virtual int ColumnCount() const = 0;
     virtual int FirstCaptionId() const = 0;
+    // The header text of a list column: the string after the first caption, unless a kind has
+    // captions of its own.
+    virtual QString ColumnCaption(int column) const;
     virtual QString Section() const = 0;
     virtual int DefaultWidth(int column) const = 0;
     virtual int SelectByCount() const = 0;
@@ -116,6 +120,7 @@ public:
     int Count() const override;
     int ColumnCount() const override;
     int FirstCaptionId() const override;
+    QString ColumnCaption(int column) const override;
     QString Section() const override;
     int DefaultWidth(int column) const override;
     int SelectByCount() const override;

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 
 namespace korvel {
 namespace {
@@ -49,16 +51,38 @@ QCollator LocaleCollator()
     return collator;
 }
 
-// Sort keys are computed once per record so the sort itself compares bytes, not texts.
+// The collation order of each record's text as a number, so the sort compares integers: each
+// distinct text is keyed once, and texts equal under collation share a rank.
 template <class T, class Field>
-std::vector<QCollatorSortKey> CollationKeys(const std::vector<T>& set, Field field)
+std::vector<int32_t> CollationRanks(const std::vector<T>& set, Field field)
 {
     const QCollator collator = LocaleCollator();
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(set.size());
-    for (const T& record : set)
-        keys.push_back(collator.sortKey(AnsiToQString(field(record))));
-    return keys;
+    std::vector<int32_t> ranks;
+    ranks.reserve(set.size());
+    std::unordered_map<std::string_view, int32_t> distinct;
+    for (const T& record : set) {
+        const auto& text = field(record);
+        const auto [it, added] = distinct.try_emplace(
+            std::string_view(text, strnlen(text, sizeof text)), static_cast<int32_t>(keys.size()));
+        if (added)
+            keys.push_back(collator.sortKey(AnsiToQString(text)));
+        ranks.push_back(it->second);
+    }
+    std::vector<int32_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int32_t a, int32_t b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<int32_t> rankOfText(keys.size());
+    int32_t rank = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k > 0 && keys[order[k - 1]].compare(keys[order[k]]) != 0)
+            ++rank;
+        rankOfText[order[k]] = rank;
+    }
+    for (int32_t& r : ranks)
+        r = rankOfText[r];
+    return ranks;
 }
 
 // compare(i, j) -> negative, 0 or positive for records i and j. stable_sort because the
@@ -110,11 +134,11 @@ void SortRecordSet(std::vector<UDHoliday>& set, int, bool descending)
 
 void SortRecordSet(std::vector<UDUser>& set, int column, bool descending)
 {
-    std::vector<QCollatorSortKey> names, departments;
+    std::vector<int32_t> names, departments;
     if (column == kUserByName || column == kUserByDepartment) {
-        names = CollationKeys(
+        names = CollationRanks(
             set, [](const UDUser& u) -> const auto& { return u.name; });
-        departments = CollationKeys(
+        departments = CollationRanks(
             set, [](const UDUser& u) -> const auto& { return u.department; });
     }
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
@@ -124,14 +148,14 @@ void SortRecordSet(std::vector<UDUser>& set, int column, bool descending)
         switch (column) {
         case kUserByAccountCode: c = Bytes(a.accountCode, b.accountCode); break;
         case kUserByName:
-            c = names[i].compare(names[j]);
+            c = Num(names[i], names[j]);
             if (c == 0)
-                c = departments[i].compare(departments[j]);
+                c = Num(departments[i], departments[j]);
             break;
         case kUserByDepartment:
-            c = departments[i].compare(departments[j]);
+            c = Num(departments[i], departments[j]);
             if (c == 0)
-                c = names[i].compare(names[j]);
+                c = Num(names[i], names[j]);
             break;
         case kUserByCostModifier: c = Num(a.costModifier, b.costModifier); break;
         default: break;
@@ -142,16 +166,16 @@ void SortRecordSet(std::vector<UDUser>& set, int column, bool descending)
 
 void SortRecordSet(std::vector<UDTrunk>& set, int column, bool descending)
 {
-    std::vector<QCollatorSortKey> groups;
+    std::vector<int32_t> groups;
     if (column == kTrunkByGroup)
-        groups = CollationKeys(
+        groups = CollationRanks(
             set, [](const UDTrunk& t) -> const auto& { return t.group; });
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
         const UDTrunk& a = set[i];
         const UDTrunk& b = set[j];
         int c = 0;
         if (column == kTrunkByGroup)
-            c = groups[i].compare(groups[j]);
+            c = Num(groups[i], groups[j]);
         else if (column == kTrunkByCarrier)
             c = Num(a.carrier, b.carrier);
         return c != 0 ? c : Num(a.trunk, b.trunk);
@@ -160,28 +184,28 @@ void SortRecordSet(std::vector<UDTrunk>& set, int column, bool descending)
 
 void SortRecordSet(std::vector<UDContact>& set, int column, bool descending)
 {
-    std::vector<QCollatorSortKey> names;
+    std::vector<int32_t> names;
     if (column == kContactByName)
-        names = CollationKeys(
+        names = CollationRanks(
             set, [](const UDContact& c) -> const auto& { return c.name; });
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
         int c = 0;
         if (column == kContactByName)
-            c = names[i].compare(names[j]);
+            c = Num(names[i], names[j]);
         return c != 0 ? c : CompareWithWildcards(set[i].number, set[j].number);
     });
 }
 
 void SortRecordSet(std::vector<UDProject>& set, int column, bool descending)
 {
-    std::vector<QCollatorSortKey> names;
+    std::vector<int32_t> names;
     if (column == kProjectByName)
-        names = CollationKeys(
+        names = CollationRanks(
             set, [](const UDProject& p) -> const auto& { return p.name; });
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
         int c = 0;
         if (column == kProjectByName)
-            c = names[i].compare(names[j]);
+            c = Num(names[i], names[j]);
         return c != 0 ? c : Bytes(set[i].accountCode, set[j].accountCode);
     });
 }
@@ -206,23 +230,23 @@ void SortRecordSet(std::vector<UDDestination>& set, int column, bool descending,
 {
     if (carrier < 0 || carrier >= kCarrierCount)
         carrier = 0;
-    std::vector<QCollatorSortKey> countries, cities;
+    std::vector<int32_t> countries, cities;
     if (column == kDestinationByCountry)
-        countries = CollationKeys(
+        countries = CollationRanks(
             set, [](const UDDestination& d) -> const auto& { return d.country; });
     if (column == kDestinationByCountry || column == kDestinationByCity)
-        cities = CollationKeys(
+        cities = CollationRanks(
             set, [](const UDDestination& d) -> const auto& { return d.city; });
     SortByChain(set, descending, [&](uint32_t i, uint32_t j) {
         const UDDestination& a = set[i];
         const UDDestination& b = set[j];
         int c = 0;
         if (column == kDestinationByCountry) {
-            c = countries[i].compare(countries[j]);
+            c = Num(countries[i], countries[j]);
             if (c == 0)
-                c = cities[i].compare(cities[j]);
+                c = Num(cities[i], cities[j]);
         } else if (column == kDestinationByCity) {
-            c = cities[i].compare(cities[j]);
+            c = Num(cities[i], cities[j]);
         } else if (column >= kDestinationByRate) {
             c = CompareRateKey(a.rate[carrier], b.rate[carrier]);
         }

@@ -266,11 +266,144 @@ TEST_F(RatesPageTest, AnyRateHeaderSortsByTheRateKeyAndACarrierChangeSortsAgain)
     CTollRateList& list = page.TollList();
     list.ClickColumn(5);
     EXPECT_EQ(CTollRateList::kRateKeyColumn, list.SortColumn());
+    const QAbstractItemModel* model = list.View()->model();
+    EXPECT_FALSE(model->headerData(3, Qt::Horizontal, Qt::DecorationRole).isNull());
+    EXPECT_TRUE(model->headerData(5, Qt::Horizontal, Qt::DecorationRole).isNull());
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(QStringLiteral("Rate #%1").arg(n),
+                  model->headerData(3 + n, Qt::Horizontal, Qt::DisplayRole).toString());
     EXPECT_EQ((QStringList{"49", "44"}),
               (QStringList{list.List().CellText(0, 0), list.List().CellText(1, 0)}));
     page.Tabs()->setCurrentIndex(1);
     EXPECT_EQ((QStringList{"44", "49"}),
               (QStringList{list.List().CellText(0, 0), list.List().CellText(1, 0)}));
+}
+
+TEST_F(RatesPageTest, ModeAndEditorPageAreWrittenOnOkAndReopenWhereTheyWereLeft)
+{
+    const QString section = QStringLiteral("CarrierEdit");
+    const auto stored = [&](const char* key) {
+        return profile_.GetInt(section, QString::fromLatin1(key), -1);
+    };
+    // The editor opens on the page it was left on; toll and local rates count alike, with the
+    // Destination page first.
+    const auto expectEditorOn = [](int index, int rateNumber, int leaveOn) {
+        return [=](QWidget* w) {
+            auto* sheet = qobject_cast<CSheetUDERate*>(w);
+            ASSERT_NE(nullptr, sheet);
+            EXPECT_EQ(index, sheet->Tabs()->currentIndex());
+            if (rateNumber > 0) {
+                EXPECT_EQ(QStringLiteral("Rate #%1").arg(rateNumber),
+                          sheet->Tabs()->tabText(index));
+            }
+            sheet->Tabs()->setCurrentIndex(leaveOn);
+            Press(sheet, kCtlOk);
+        };
+    };
+
+    CPageUDRate& first = RatesPage();
+    EXPECT_EQ(CPageUDRate::kModeToll, first.Mode());
+    SelectFirstRow(first.TollList());
+    ModalScript script;
+    script.Then(expectEditorOn(0, 0, 3));
+    first.TollList().Edit();
+    FindControl<QRadioButton>(&first, kCtlModeLocal)->click();
+    EXPECT_EQ(CPageUDRate::kModeLocal, first.Mode());
+    EXPECT_EQ(-1, stored("PageType"));
+    EXPECT_EQ(-1, stored("PageRate"));
+    sheet_->accept();
+    EXPECT_EQ(CPageUDRate::kModeLocal, stored("PageType"));
+    EXPECT_EQ(3, stored("PageRate"));
+
+    CPageUDRate& second = RatesPage();
+    EXPECT_EQ(CPageUDRate::kModeLocal, second.Mode());
+    EXPECT_TRUE(FindControl<QRadioButton>(&second, kCtlModeLocal)->isChecked());
+    EXPECT_TRUE(second.LocalList()->isVisible());
+    EXPECT_FALSE(second.TollList().isVisible());
+    // Rate #2 is one page earlier without the Destination page; General is left open.
+    second.LocalList()->selectRow(0);
+    script.Then(expectEditorOn(2, 2, 0));
+    second.EditLocal();
+    FindControl<QRadioButton>(&second, kCtlModeCostCalc)->click();
+    sheet_->reject();
+    EXPECT_EQ(CPageUDRate::kModeLocal, stored("PageType"));
+    EXPECT_EQ(3, stored("PageRate"));
+
+    CPageUDRate& third = RatesPage();
+    EXPECT_EQ(CPageUDRate::kModeLocal, third.Mode());
+    third.SetMode(CPageUDRate::kModeToll);
+    SelectFirstRow(third.TollList());
+    script.Then(expectEditorOn(3, 2, 1));
+    third.TollList().Edit();
+    EXPECT_EQ(0u, script.Pending());
+    sheet_->accept();
+    EXPECT_EQ(CPageUDRate::kModeToll, stored("PageType"));
+    EXPECT_EQ(1, stored("PageRate"));
+}
+
+TEST_F(RatesPageTest, MultipleEditWritesTheChangedTextsAndTheBlockToEverySelectedDestination)
+{
+    data_.Destination("491", "Deutschland", "Mobile");
+    UDDestination& mobile = data_.Data().destinations.back();
+    for (int c = 0; c < kCarrierCount; ++c)
+        mobile.rate[c] = test::MakeRate(0.5);
+    mobile.rate[1] = test::MakeRate(0.9);
+    CPageUDRate& page = RatesPage();
+    page.Tabs()->setCurrentIndex(1);
+    CTollRateList& list = page.TollList();
+    ASSERT_EQ((QStringList{"44", "49", "491"}),
+              (QStringList{list.List().CellText(0, 0), list.List().CellText(1, 0),
+                           list.List().CellText(2, 0)}));
+    const std::vector<UDDestination> before = sheet_->WorkingCopy().destinations;
+    const auto unchanged = [&](size_t i) {
+        return std::memcmp(&before[i], &sheet_->WorkingCopy().destinations[i], sizeof before[i]) ==
+               0;
+    };
+
+    // The city typed and Rate #2 filled in, closed with the given button.
+    const auto editBoth = [&](int button) {
+        ModalScript script;
+        script.Then([button](QWidget* w) {
+            auto* sheet = qobject_cast<CSheetUDERate*>(w);
+            ASSERT_NE(nullptr, sheet);
+            auto* code = FindControl<QLineEdit>(sheet, kCtlDestinationCode);
+            EXPECT_FALSE(code->isEnabled());
+            EXPECT_TRUE(code->text().isEmpty());
+            EXPECT_TRUE(FindControl<QComboBox>(sheet, kCtlCountry)->currentText().isEmpty());
+            EXPECT_TRUE(FindControl<QLineEdit>(sheet, kCtlCity)->text().isEmpty());
+            FindControl<QLineEdit>(sheet, kCtlCity)->setText(QStringLiteral("Capital"));
+            FillPeriod(sheet, 2, {1, "0.2", 1, {}, QTime(0, 0), QTime(0, 0)});
+            Press(sheet, button);
+        });
+        QTableView* view = list.View();
+        view->selectionModel()->select(
+            QItemSelection(view->model()->index(1, 0), view->model()->index(2, 7)),
+            QItemSelectionModel::ClearAndSelect);
+        list.Edit();
+        EXPECT_EQ(0u, script.Pending());
+    };
+
+    editBoth(kCtlCancel);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(unchanged(i)) << i;
+
+    editBoth(kCtlOk);
+    const std::vector<UDDestination>& after = sheet_->WorkingCopy().destinations;
+    ASSERT_EQ(3u, after.size());
+    EXPECT_TRUE(unchanged(0));
+    EXPECT_STREQ("Germany", after[1].country);
+    EXPECT_STREQ("Deutschland", after[2].country);
+    for (size_t i : {size_t{1}, size_t{2}}) {
+        EXPECT_STREQ("Capital", after[i].city) << i;
+        // The first selected destination's block, as edited, goes to all of them.
+        const UDRateBlock edited = after[i].rate[1];
+        EXPECT_DOUBLE_EQ(0.5, double{edited.period[0].rate}) << i;
+        EXPECT_DOUBLE_EQ(0.2, double{edited.period[1].rate}) << i;
+        EXPECT_EQ(0x8004, int32_t{edited.period[1].flags}) << i;
+        EXPECT_TRUE(SameBytes(test::MakeRate(0.5), after[i].rate[0])) << i;
+    }
+    EXPECT_STREQ("49", after[1].code);
+    EXPECT_STREQ("491", after[2].code);
 }
 
 using RatesCommandTest = test::GuiTest;

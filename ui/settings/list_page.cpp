@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -344,6 +345,17 @@ void CListPage::StorePage()
     profile_.WriteInt(section, kOrderKey, descending_ ? 1 : 0);
     for (int c = 0; c < list_->ColumnCount(); ++c)
         profile_.WriteInt(section, WidthKey(c), view_->columnWidth(c));
+}
+
+int CListPage::WidthWanted() const
+{
+    int columns = 0;
+    for (int c = 0; c < list_->ColumnCount(); ++c)
+        columns += view_->columnWidth(c);
+    // A long list always shows its vertical scroll bar beside the columns.
+    const int viewWidth = columns + 2 * view_->frameWidth() +
+                          view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    return layout()->sizeHint().width() - view_->sizeHint().width() + viewWidth;
 }
 
 void CListPage::ShowCount(int count)

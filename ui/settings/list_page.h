@@ -60,6 +60,7 @@ public:
     // Writes "Sort", "Order" and the column widths when the page was shown.
     void StorePage() override;
     int HelpContext() const override { return helpContext_; }
+    int WidthWanted() const override;
 
 protected:
     CListPage(int dialogId, int helpContext, std::unique_ptr<RecordListAccess> list,

@@ -210,6 +210,12 @@ void CPageUDRate::StorePage()
     profile_.WriteInt(kCarrierSection, kEditorPageKey, editorPage_);
 }
 
+int CPageUDRate::WidthWanted() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return toll_->WidthWanted() + margins.left() + margins.right();
+}
+
 bool CPageUDRate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == local_ && event->type() == QEvent::KeyPress) {

@@ -47,6 +47,8 @@ public:
     void StorePage() override;
     void LeavePage() override;
     int HelpContext() const override { return kHelpContext; }
+    // The toll list's columns, the widest content of the page.
+    int WidthWanted() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;

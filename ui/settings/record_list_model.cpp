@@ -1,6 +1,5 @@
 #include "ui/settings/record_list_model.h"
 
-#include "core/lang/text.h"
 #include "core/lists/record_list.h"
 #include "ui/widgets/sort_arrows.h"
 
@@ -41,7 +40,7 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || section < 0 || section >= list_.ColumnCount())
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole: return LoadText(list_.FirstCaptionId() + section);
+    case Qt::DisplayRole: return list_.ColumnCaption(section);
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::DecorationRole:
         if (section != sortColumn_)

@@ -11,6 +11,8 @@ public:
     // Another page comes to the front.
     virtual void LeavePage() {}
     virtual int HelpContext() const = 0;
+    // The width the page needs to show its list's columns at their widths; 0 when any will do.
+    virtual int WidthWanted() const { return 0; }
 };
 
 }  // namespace korvel

@@ -18,14 +18,20 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace korvel {
 namespace {
 
 // The caption of each page is its dialog's; the pages still to come keep their places.
+// The window manager's border around the sheet, which is not known before the sheet is shown.
+constexpr int kWindowFrameAllowance = 8;
+
 constexpr int kPageDialog[CSheetUD::kPageCount] = {
     kDlgPageUDCarrier, kDlgPageUDRate,    kDlgPageUDUser,     kDlgPageUDTrunk,    kDlgPageUDContact,
     kDlgPageUDProject, kDlgPageUDHoliday, kDlgPageUDCurrency, kDlgPageUDSecurity,
@@ -86,7 +92,8 @@ CSheetUD::CSheetUD(const CUserData& data, const RecordDialogs& dialogs, int exte
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
-    // Wide enough for the five Directory columns at their default widths.
+    // Wide enough for the five Directory columns at their default widths; on showing, wider as
+    // far as the screen allows when a page's list asks for more.
     resize(800, 540);
 }
 
@@ -127,6 +134,27 @@ void CSheetUD::accept()
         if (page)
             page->StorePage();
     QDialog::accept();
+}
+
+void CSheetUD::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QWidget* current = tabs_->currentWidget();
+    if (widened_ || !current || !screen())
+        return;
+    widened_ = true;
+    // Laid out by now: what surrounds a page is the sheet's width less the page's.
+    int wanted = 0;
+    for (const SettingsPage* page : pages_)
+        if (page)
+            wanted = std::max(wanted, page->WidthWanted());
+    const int around = width() - current->width();
+    const int fits = screen()->availableGeometry().width() - kWindowFrameAllowance;
+    const int widthNow = std::min(wanted + around, fits);
+    if (widthNow <= width())
+        return;
+    resize(widthNow, height());
+    adjustPosition(parentWidget());
 }
 
 void CSheetUD::keyPressEvent(QKeyEvent* event)

@@ -71,6 +71,7 @@ protected:
     // Enter and Escape belong to the control with the focus: the sheet closes only through its
     // buttons and its close box.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void AddPage(int page, QWidget* widget, SettingsPage* settingsPage);
@@ -83,6 +84,7 @@ private:
     std::array<SettingsPage*, kPageCount> pages_{};
     int tabPage_[kPageCount] = {};  // tab index -> Page
     int previousTab_ = -1;
+    bool widened_ = false;
 };
 
 }  // namespace korvel

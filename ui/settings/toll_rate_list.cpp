@@ -8,6 +8,7 @@
 #include "ui/widgets/ui_texts.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QTableView>
 
 namespace korvel {
@@ -49,6 +50,8 @@ CTollRateList::CTollRateList(CUserData& data, ListContext& context, int& editorP
             SetControlId(label, kCtlRateTotalLabel);
     TranslateDialog(kDlgPageUDRate, this);
     setWindowTitle(QString());
+    // Flush with the Rates page's edges, as the local list is: the columns need the width.
+    layout()->setContentsMargins(0, 0, 0, 0);
     countries_ = DistinctCountries(data_);
 }
 
