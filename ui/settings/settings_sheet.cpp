@@ -5,6 +5,7 @@
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
 #include "ui/lang/help_window.h"
+#include "ui/settings/carrier_tabs.h"
 #include "ui/settings/page_ud_carrier.h"
 #include "ui/settings/page_ud_contact.h"
 #include "ui/settings/page_ud_currency.h"
@@ -14,13 +15,19 @@
 #include "ui/settings/page_ud_security.h"
 #include "ui/settings/page_ud_trunk.h"
 #include "ui/settings/page_ud_user.h"
+#include "ui/settings/toll_rate_list.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -112,6 +119,87 @@ bool CSheetUD::ShowPage(int page)
         return false;
     tabs_->setCurrentWidget(widgets_[static_cast<size_t>(page)]);
     return true;
+}
+
+QString CSheetUD::PageCaption(int page)
+{
+    return page >= 0 && page < kPageCount ? DialogCaptionText(kPageDialog[page]) : QString();
+}
+
+void CSheetUD::ShowRecord(const SheetRecord& target)
+{
+    target_ = target;
+    if (isVisible())
+        SelectTarget();
+}
+
+void CSheetUD::showEvent(QShowEvent* event)
+{
+    // The pages shown with the sheet have sorted and loaded their carrier by now.
+    QDialog::showEvent(event);
+    SelectTarget();
+}
+
+void CSheetUD::SelectTarget()
+{
+    const SheetRecord target = std::exchange(target_, SheetRecord{});
+    if (!ShowPage(target.page))
+        return;
+    QWidget* page = PageWidget(target.page);
+    CListPage* list = nullptr;
+    const auto select = [&list](auto* listPage, const auto& record) {
+        if (listPage->SelectRecord(record))
+            list = listPage;
+    };
+    switch (target.page) {
+    case kPageCarriers: {
+        auto* carriers = static_cast<CPageUDCarrier*>(page);
+        carriers->Tabs()->SetCarrier(target.carrier);
+        if (const auto* prefix = std::get_if<UDPrefix>(&target.record))
+            select(carriers->Prefixes(), *prefix);
+        break;
+    }
+    case kPageRates: {
+        auto* rates = static_cast<CPageUDRate*>(page);
+        rates->Tabs()->SetCarrier(target.carrier);
+        if (target.rateMode >= 0)
+            rates->SetMode(target.rateMode);
+        if (const auto* destination = std::get_if<UDDestination>(&target.record))
+            select(&rates->TollList(), *destination);
+        rates->SelectLocalRow(target.localRow);
+        break;
+    }
+    case kPageDirectory:
+        if (const auto* user = std::get_if<UDUser>(&target.record))
+            select(static_cast<CPageUDUser*>(page), *user);
+        break;
+    case kPageTrunks:
+        if (const auto* trunk = std::get_if<UDTrunk>(&target.record))
+            select(static_cast<CPageUDTrunk*>(page), *trunk);
+        break;
+    case kPageContacts:
+        if (const auto* contact = std::get_if<UDContact>(&target.record))
+            select(static_cast<CPageUDContact*>(page), *contact);
+        break;
+    case kPageProjects:
+        if (const auto* project = std::get_if<UDProject>(&target.record))
+            select(static_cast<CPageUDProject*>(page), *project);
+        break;
+    case kPageCurrency:
+        if (const auto* rate = std::get_if<UDExchangeRate>(&target.record))
+            select(static_cast<CPageUDCurrency*>(page), *rate);
+        break;
+    default: break;
+    }
+    if (!list)
+        return;
+    list->View()->setFocus();
+    // Scrolled again once the sheet's layout has given the list its final height.
+    QPointer<QTableView> view = list->View();
+    QTimer::singleShot(0, this, [view] {
+        if (view)
+            view->scrollTo(view->currentIndex(), QAbstractItemView::EnsureVisible);
+    });
 }
 
 void CSheetUD::TabChanged(int tab)
