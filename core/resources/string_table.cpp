@@ -278,6 +278,8 @@ constexpr StringEntry kStrings[] = {
     {25806, "No department"},
     {25807, "Calls"},
     {25808, "Cost"},
+    // Links from a cost explanation to the settings.
+    {25950, "(see %1)"},
     // Frame.
     {57344, "Korvelion"},
     {57345, "Press F1 for Help"},
