@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace korvel {
 
 ExplainCostDialog::ExplainCostDialog(const QStringList& lines, QWidget* parent)
@@ -57,13 +59,21 @@ void ExplainCostDialog::SetExplanation(const QStringList& lines, const QStringLi
     const QTextCharFormat plain;
     QTextCharFormat inactive;
     inactive.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-    for (int line = 0; line < lines.size(); ++line) {
+    const auto linked = [&links](qsizetype line) {
+        return line < links.size() && !links[line].isEmpty();
+    };
+    // The links stand in one column: the font is fixed-width.
+    qsizetype column = 0;
+    for (qsizetype line = 0; line < lines.size(); ++line)
+        if (linked(line))
+            column = std::max(column, lines[line].size());
+    for (qsizetype line = 0; line < lines.size(); ++line) {
         if (line > 0)
             cursor.insertBlock();
         cursor.insertText(lines[line], plain);
-        if (line >= links.size() || links[line].isEmpty())
+        if (!linked(line))
             continue;
-        cursor.insertText(QStringLiteral("  "), plain);
+        cursor.insertText(QString(column - lines[line].size() + 2, u' '), plain);
         const QString label = FormatText(kStrExplainLink, {links[line]});
         if (!linksActive) {
             cursor.insertText(label, inactive);

@@ -194,11 +194,12 @@ void CSheetUD::SelectTarget()
     if (!list)
         return;
     list->View()->setFocus();
-    // Scrolled again once the sheet's layout has given the list its final height.
+    // Scrolled again once the sheet's layout has given the list its final height, to the middle
+    // where the eye looks for it.
     QPointer<QTableView> view = list->View();
     QTimer::singleShot(0, this, [view] {
         if (view)
-            view->scrollTo(view->currentIndex(), QAbstractItemView::EnsureVisible);
+            view->scrollTo(view->currentIndex(), QAbstractItemView::PositionAtCenter);
     });
 }
 
