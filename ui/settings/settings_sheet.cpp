@@ -38,6 +38,16 @@ constexpr int kPageDialog[CSheetUD::kPageCount] = {
     kDlgPageUDProject, kDlgPageUDHoliday, kDlgPageUDCurrency, kDlgPageUDSecurity,
 };
 
+// The list page of Record's set (page is one) with the target's record selected; nullptr when
+// the target holds no such record or the list has it no more.
+template <class Record>
+CListPage* SelectOn(QWidget* page, const SheetRecord& target)
+{
+    const auto* record = std::get_if<Record>(&target.record);
+    auto* list = static_cast<ListPageOf<Record>*>(page);
+    return record && list->SelectRecord(*record) ? list : nullptr;
+}
+
 }  // namespace
 
 CSheetUD::CSheetUD(const CUserData& data, const RecordDialogs& dialogs, int extensionForm,
@@ -147,16 +157,11 @@ void CSheetUD::SelectTarget()
         return;
     QWidget* page = PageWidget(target.page);
     CListPage* list = nullptr;
-    const auto select = [&list](auto* listPage, const auto& record) {
-        if (listPage->SelectRecord(record))
-            list = listPage;
-    };
     switch (target.page) {
     case kPageCarriers: {
         auto* carriers = static_cast<CPageUDCarrier*>(page);
         carriers->Tabs()->SetCarrier(target.carrier);
-        if (const auto* prefix = std::get_if<UDPrefix>(&target.record))
-            select(carriers->Prefixes(), *prefix);
+        list = SelectOn<UDPrefix>(carriers->Prefixes(), target);
         break;
     }
     case kPageRates: {
@@ -164,31 +169,15 @@ void CSheetUD::SelectTarget()
         rates->Tabs()->SetCarrier(target.carrier);
         if (target.rateMode >= 0)
             rates->SetMode(target.rateMode);
-        if (const auto* destination = std::get_if<UDDestination>(&target.record))
-            select(&rates->TollList(), *destination);
+        list = SelectOn<UDDestination>(&rates->TollList(), target);
         rates->SelectLocalRow(target.localRow);
         break;
     }
-    case kPageDirectory:
-        if (const auto* user = std::get_if<UDUser>(&target.record))
-            select(static_cast<CPageUDUser*>(page), *user);
-        break;
-    case kPageTrunks:
-        if (const auto* trunk = std::get_if<UDTrunk>(&target.record))
-            select(static_cast<CPageUDTrunk*>(page), *trunk);
-        break;
-    case kPageContacts:
-        if (const auto* contact = std::get_if<UDContact>(&target.record))
-            select(static_cast<CPageUDContact*>(page), *contact);
-        break;
-    case kPageProjects:
-        if (const auto* project = std::get_if<UDProject>(&target.record))
-            select(static_cast<CPageUDProject*>(page), *project);
-        break;
-    case kPageCurrency:
-        if (const auto* rate = std::get_if<UDExchangeRate>(&target.record))
-            select(static_cast<CPageUDCurrency*>(page), *rate);
-        break;
+    case kPageDirectory: list = SelectOn<UDUser>(page, target); break;
+    case kPageTrunks: list = SelectOn<UDTrunk>(page, target); break;
+    case kPageContacts: list = SelectOn<UDContact>(page, target); break;
+    case kPageProjects: list = SelectOn<UDProject>(page, target); break;
+    case kPageCurrency: list = SelectOn<UDExchangeRate>(page, target); break;
     default: break;
     }
     if (!list)
