@@ -10,9 +10,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 namespace korvel {
+
+// Failures name the record, not its bytes.
+void PrintTo(const TraceRecord& r, std::ostream* os)
+{
+    *os << "{kind " << int(r.kind) << ", carrier " << r.carrier << ", index " << r.index << "}";
+}
+
 namespace {
 
 using test::Block;
