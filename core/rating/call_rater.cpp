@@ -97,7 +97,9 @@ void CallRater::Classify(CallRecord& call, const RatingOptions& options, RatingT
         call.project = data_.FindProject(call.accountCode);
         call.employee = data_.FindEmployeeByExtension(call.extension);
         if constexpr (kTraced)
-            trace->Add({.step = TraceStep::kProject, .index = call.project});
+            trace->Add({.step = TraceStep::kProject,
+                        .index = call.project,
+                        .detail = data_.FindProjectRecord(call.accountCode)});
     } else {
         call.project = -1;
         call.employee = data_.FindEmployeeByAccountCode(call.accountCode);
@@ -125,7 +127,9 @@ void CallRater::Classify(CallRecord& call, const RatingOptions& options, RatingT
     call.contact = data_.FindContact(call.dialedNumber);
     call.destination = -1;
     if constexpr (kTraced)
-        trace->Add({.step = TraceStep::kContact, .index = call.contact});
+        trace->Add({.step = TraceStep::kContact,
+                    .index = call.contact,
+                    .detail = data_.FindContactRecord(call.dialedNumber)});
     if constexpr (kTraced)
         if (call.direction == kIncoming && options.incomingLocal)
             trace->Add({.step = TraceStep::kIncomingAsLocal});

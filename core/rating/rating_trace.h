@@ -13,9 +13,9 @@ namespace korvel {
 enum class TraceStep : uint8_t {
     // Classification. index: the record found, -1 none.
     kEmployee,         // detail: kFoundByAccountCode / kFoundByExtension
-    kProject,          // index into the project names
+    kProject,          // index into the project names; detail: the project record, -1 none
     kTrunk,            // number[0]: trunk number; detail: carrier (first one when not found)
-    kContact,          // the call's contact field
+    kContact,          // the call's contact field; detail: the contact record, -1 none
     kIncomingAsLocal,  // incoming calls are local: no prefix, no destination
     kPrefix,           // detail: carrier whose set; number[]: call type, local, free
     kNoPrefix,         // detail: carrier whose set

@@ -65,13 +65,15 @@ QString Text(int id, const QStringList& args = {}) { return FormatText(id, args)
 }  // namespace
 
 QStringList FormatRatingTrace(const RatingTrace& trace, const CallTextContext& ctx,
-                              const CallRecord& call)
+                              const CallRecord& call, std::vector<int>* stepOfLine)
 {
     const CUserData& ud = ctx.userData;
     const QString extension = QString::number(call.extension);
     const QString accountCode = AnsiToQString(call.accountCode);
     QStringList lines;
-    for (const TraceEntry& e : trace.Steps()) {
+    const std::span<const TraceEntry> steps = trace.Steps();
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        const TraceEntry& e = steps[step];
         switch (e.step) {
         case TraceStep::kEmployee:
             if (e.index < 0)
@@ -233,6 +235,8 @@ QStringList FormatRatingTrace(const RatingTrace& trace, const CallTextContext& c
             break;
         case TraceStep::kCost: lines << Text(kStrTraceCost, {Money(ctx, e.amount[0])}); break;
         }
+        if (stepOfLine)
+            stepOfLine->resize(static_cast<std::size_t>(lines.size()), static_cast<int>(step));
     }
     return lines;
 }

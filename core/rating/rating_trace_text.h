@@ -5,10 +5,13 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace korvel {
 
 // call: the call as the traced rating left it (names are looked up through its fields).
+// stepOfLine, when given, receives for every line the index of the step that wrote it.
 QStringList FormatRatingTrace(const RatingTrace& trace, const CallTextContext& ctx,
-                              const CallRecord& call);
+                              const CallRecord& call, std::vector<int>* stepOfLine = nullptr);
 
 }  // namespace korvel

@@ -269,5 +269,6 @@ constexpr int kStrTraceCarrierModifier = 25761;
 constexpr int kStrTraceEmployeeModifier = 25762;
 constexpr int kStrTraceCurrencyRounding = 25763;
 constexpr int kStrTraceCost = 25764;
+constexpr int kStrExplainLink = 25950;  // a link after a step of an explanation: its page
 
 }  // namespace korvel

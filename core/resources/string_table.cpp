@@ -281,6 +281,8 @@ constexpr StringEntry kStrings[] = {
     // Report charts.
     {25900, "Report generator XML template parsing error!\nThe following chart cannot be drawn "
             "(unknown type, value or label, or no group element beside it):\n\n%1"},
+    // Links from a cost explanation to the settings.
+    {25950, "(see %1)"},
     // Frame.
     {57344, "Korvelion"},
     {57345, "Press F1 for Help"},

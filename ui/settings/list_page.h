@@ -44,6 +44,8 @@ public:
 
     // Sorts and shows the set again; keepRow (a row before the sort) is selected afterwards.
     void Refresh(int keepRow = -1);
+    // Selects only this row, focused and scrolled into view.
+    void SelectRow(int row);
 
     void Edit();
     void Add();
@@ -93,7 +95,6 @@ protected:
 
 private:
     void QuickFind();
-    void SelectRow(int row);
     void ResetQuickFind();
 
     const int helpContext_;

@@ -27,6 +27,16 @@ public:
 
     RecordListOf<R>& Typed() { return typed_; }
 
+    // Selects the row of the record with this one's key; false when the list has none.
+    bool SelectRecord(const R& record)
+    {
+        const int row = typed_.RowOfKey(record);
+        if (row < 0)
+            return false;
+        SelectRow(row);
+        return true;
+    }
+
 protected:
     void SortKeeping(int& row) override
     {

@@ -192,6 +192,13 @@ void CPageUDRate::EditLocal()
     ShowLocalRows();
 }
 
+void CPageUDRate::SelectLocalRow(int row)
+{
+    if (row < 0 || row >= kLocalRateRowCount)
+        return;
+    local_->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void CPageUDRate::LeavePage()
 {
     if (shown_)

@@ -43,6 +43,8 @@ public:
     void SetMode(int mode);
     // Opens the rate editor on the selected rows of the local list.
     void EditLocal();
+    // Selects only this row of the local list (0 local, 1 incoming).
+    void SelectLocalRow(int row);
 
     void StorePage() override;
     void LeavePage() override;

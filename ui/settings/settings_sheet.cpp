@@ -5,6 +5,7 @@
 #include "core/resources/dialog_ids.h"
 #include "core/resources/string_ids.h"
 #include "ui/lang/help_window.h"
+#include "ui/settings/carrier_tabs.h"
 #include "ui/settings/page_ud_carrier.h"
 #include "ui/settings/page_ud_contact.h"
 #include "ui/settings/page_ud_currency.h"
@@ -14,16 +15,21 @@
 #include "ui/settings/page_ud_security.h"
 #include "ui/settings/page_ud_trunk.h"
 #include "ui/settings/page_ud_user.h"
+#include "ui/settings/toll_rate_list.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -36,6 +42,16 @@ constexpr int kPageDialog[CSheetUD::kPageCount] = {
     kDlgPageUDCarrier, kDlgPageUDRate,    kDlgPageUDUser,     kDlgPageUDTrunk,    kDlgPageUDContact,
     kDlgPageUDProject, kDlgPageUDHoliday, kDlgPageUDCurrency, kDlgPageUDSecurity,
 };
+
+// The list page of Record's set (page is one) with the target's record selected; nullptr when
+// the target holds no such record or the list has it no more.
+template <class Record>
+CListPage* SelectOn(QWidget* page, const SheetRecord& target)
+{
+    const auto* record = std::get_if<Record>(&target.record);
+    auto* list = static_cast<ListPageOf<Record>*>(page);
+    return record && list->SelectRecord(*record) ? list : nullptr;
+}
 
 }  // namespace
 
@@ -121,6 +137,68 @@ bool CSheetUD::ShowPage(int page)
     return true;
 }
 
+QString CSheetUD::PageCaption(int page)
+{
+    return page >= 0 && page < kPageCount ? DialogCaptionText(kPageDialog[page]) : QString();
+}
+
+void CSheetUD::ShowRecord(const SheetRecord& target)
+{
+    target_ = target;
+    if (isVisible())
+        SelectTarget();
+}
+
+void CSheetUD::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    WidenToPages();
+    // The pages shown with the sheet have sorted and loaded their carrier by now.
+    SelectTarget();
+}
+
+void CSheetUD::SelectTarget()
+{
+    const SheetRecord target = std::exchange(target_, SheetRecord{});
+    if (!ShowPage(target.page))
+        return;
+    QWidget* page = PageWidget(target.page);
+    CListPage* list = nullptr;
+    switch (target.page) {
+    case kPageCarriers: {
+        auto* carriers = static_cast<CPageUDCarrier*>(page);
+        carriers->Tabs()->SetCarrier(target.carrier);
+        list = SelectOn<UDPrefix>(carriers->Prefixes(), target);
+        break;
+    }
+    case kPageRates: {
+        auto* rates = static_cast<CPageUDRate*>(page);
+        rates->Tabs()->SetCarrier(target.carrier);
+        if (target.rateMode >= 0)
+            rates->SetMode(target.rateMode);
+        list = SelectOn<UDDestination>(&rates->TollList(), target);
+        rates->SelectLocalRow(target.localRow);
+        break;
+    }
+    case kPageDirectory: list = SelectOn<UDUser>(page, target); break;
+    case kPageTrunks: list = SelectOn<UDTrunk>(page, target); break;
+    case kPageContacts: list = SelectOn<UDContact>(page, target); break;
+    case kPageProjects: list = SelectOn<UDProject>(page, target); break;
+    case kPageCurrency: list = SelectOn<UDExchangeRate>(page, target); break;
+    default: break;
+    }
+    if (!list)
+        return;
+    list->View()->setFocus();
+    // Scrolled again once the sheet's layout has given the list its final height, to the middle
+    // where the eye looks for it.
+    QPointer<QTableView> view = list->View();
+    QTimer::singleShot(0, this, [view] {
+        if (view)
+            view->scrollTo(view->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
+}
+
 void CSheetUD::TabChanged(int tab)
 {
     if (previousTab_ >= 0 && previousTab_ < tabs_->count())
@@ -136,9 +214,8 @@ void CSheetUD::accept()
     QDialog::accept();
 }
 
-void CSheetUD::showEvent(QShowEvent* event)
+void CSheetUD::WidenToPages()
 {
-    QDialog::showEvent(event);
     QWidget* current = tabs_->currentWidget();
     if (widened_ || !current || !screen())
         return;

@@ -4,6 +4,7 @@
 #include "core/lists/record_list.h"
 #include "core/settings/user_data.h"
 #include "ui/settings/list_page_of.h"
+#include "ui/settings/sheet_record.h"
 
 #include <QDialog>
 
@@ -61,6 +62,11 @@ public:
     int CurrentPage() const;
     // Shows a page; false when the sheet has none such.
     bool ShowPage(int page);
+    // Shows the page of target on its carrier with its record selected and in view. Before the
+    // sheet is shown, waits until the pages have loaded what they show.
+    void ShowRecord(const SheetRecord& target);
+    // The tab caption of a page.
+    static QString PageCaption(int page);
     // nullptr for a page the sheet does not show.
     QWidget* PageWidget(int page) const { return widgets_[static_cast<size_t>(page)]; }
     QTabWidget* Tabs() const { return tabs_; }
@@ -76,6 +82,9 @@ protected:
 private:
     void AddPage(int page, QWidget* widget, SettingsPage* settingsPage);
     void TabChanged(int tab);
+    void SelectTarget();
+    // Once, on the first show: as wide as the widest list page wants, within the screen.
+    void WidenToPages();
 
     CUserData copy_;
     ListContext context_;
@@ -85,6 +94,7 @@ private:
     int tabPage_[kPageCount] = {};  // tab index -> Page
     int previousTab_ = -1;
     bool widened_ = false;
+    SheetRecord target_;
 };
 
 }  // namespace korvel

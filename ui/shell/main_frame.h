@@ -19,6 +19,8 @@ class QUrl;
 
 namespace korvel {
 
+struct SheetRecord;
+
 class CallsListContextMenu;
 class CallsListModel;
 class CallsListView;
@@ -138,6 +140,9 @@ private:
     void OnFindNext();
     void OnPreferences();
     void OnSettings();
+    // The settings sheet over parent, opened on target's page and record when given; on OK the
+    // settings are stored and the calls re-rated. True on OK.
+    bool RunSettingsSheet(const SheetRecord* target, QWidget* parent);
     void OnSelectLanguage(int number);
     void OnEditTranslation();
     void OnNewTranslation();

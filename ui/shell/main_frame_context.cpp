@@ -10,16 +10,19 @@
 #include "ui/calls_list/calls_list_context_menu.h"
 #include "ui/calls_list/calls_list_view.h"
 #include "ui/calls_list/explain_cost_dialog.h"
+#include "ui/settings/settings_sheet.h"
 #include "ui/shell/busy_scope.h"
 #include "ui/shell/find_dialog.h"
 #include "ui/shell/main_frame.h"
 #include "ui/shell/settings_from_call.h"
+#include "ui/shell/settings_from_trace.h"
 
 #include <QDesktopServices>
 #include <QScrollBar>
 #include <QUrl>
 
 #include <algorithm>
+#include <vector>
 
 namespace korvel {
 
@@ -110,7 +113,33 @@ void CMainFrame::OnExplainCost()
 {
     if (!CurrentCallRecord() || !CommandEnabled(kCmdExplainCost))
         return;
-    ExplainCostDialog dialog(ExplainCallCost(ws_, static_cast<uint32_t>(currentCall_)), this);
+    // The call keeps its place in the store while the settings change: after the sheet's OK the
+    // dialog explains it again under the new settings.
+    const auto callIndex = static_cast<uint32_t>(currentCall_);
+    ExplainCostDialog dialog({}, this);
+    std::vector<SheetRecord> targets;
+    const auto explain = [&] {
+        const CostExplanation explanation = ExplainCallCostWithRecords(ws_, callIndex);
+        targets.assign(explanation.records.size(), SheetRecord{});
+        QStringList links;
+        for (std::size_t line = 0; line < targets.size(); ++line) {
+            targets[line] = SheetRecordOf(explanation.records[line], ws_.UserData());
+            links << CSheetUD::PageCaption(targets[line].page);
+        }
+        // Following a link edits the settings: the Settings command's rule.
+        dialog.SetExplanation(explanation.lines, links, CommandEnabled(kCmdSettings));
+    };
+    explain();
+    connect(&dialog, &ExplainCostDialog::LinkFollowed, &dialog, [&](int line) {
+        const auto at = static_cast<std::size_t>(line);
+        if (!CommandEnabled(kCmdSettings) || line < 0 || at >= targets.size() ||
+            targets[at].page < 0)
+            return;
+        // A copy: explaining again refills the targets.
+        const SheetRecord target = targets[at];
+        if (RunSettingsSheet(&target, &dialog))
+            explain();
+    });
     dialog.exec();
 }
 

@@ -88,15 +88,21 @@ void CMainFrame::OnPreferences()
 
 void CMainFrame::OnSettings()
 {
-    if (!CommandEnabled(kCmdSettings))
-        return;
-    const int firstPage = profile_.GetInt(kLastPage, kSettingsPage, 0);
+    if (CommandEnabled(kCmdSettings))
+        RunSettingsSheet(nullptr, this);
+}
+
+bool CMainFrame::RunSettingsSheet(const SheetRecord* target, QWidget* parent)
+{
+    const int firstPage = target ? target->page : profile_.GetInt(kLastPage, kSettingsPage, 0);
     const RecordDialogs dialogs{&EmployeeDialog, &TrunkDialog,  &ContactDialog,
                                 &ProjectDialog,  &PrefixDialog, &ExchangeRateDialog};
     CSheetUD sheet(ws_.UserData(), dialogs, ws_.Prefs().extensionForm, ws_.Prefs().trunkForm,
-                   profile_, ws_.Notify(), firstPage, ws_.HasLevel(0), this);
+                   profile_, ws_.Notify(), firstPage, ws_.HasLevel(0), parent);
+    if (target)
+        sheet.ShowRecord(*target);
     if (sheet.exec() != QDialog::Accepted)
-        return;
+        return false;
     profile_.WriteInt(kLastPage, kSettingsPage, sheet.CurrentPage());
 
     BusyScope busy(*this);
@@ -106,6 +112,7 @@ void CMainFrame::OnSettings()
     ws_.MutableUserData().CopyFrom(sheet.WorkingCopy());
     // Rebuilds, saves (a failure reported, the edits kept in memory) and re-rates.
     ws_.SettingsChanged();
+    return true;
 }
 
 }  // namespace korvel
