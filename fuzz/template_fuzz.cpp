@@ -4,13 +4,13 @@
 // deeply (24 hours within 24 hours within ...).
 #include "core/calls/call_field_text.h"
 #include "core/calls/call_record.h"
-#include "core/platform/ansi.h"
 #include "core/platform/progress.h"
 #include "core/prefs/preferences.h"
 #include "core/reports/report_evaluator.h"
 #include "core/reports/report_exception.h"
 #include "core/reports/report_renderer.h"
 #include "core/settings/user_data.h"
+#include "fuzz/fuzz_fixture.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -44,54 +43,9 @@ struct Fixture {
 
     Fixture()
     {
-        const char* names[][3] = {
-            {"Ann", "Sales", ""}, {"Ann", "Sales", "12"}, {"Bob", "Support", "7"}};
-        for (int i = 0; i < 3; ++i) {
-            UDUser u{};
-            u.extension = 100 + i;
-            CopyAnsi(u.name, names[i][0]);
-            CopyAnsi(u.department, names[i][1]);
-            CopyAnsi(u.accountCode, names[i][2]);
-            ud.users.push_back(u);
-        }
-        for (int t = 0; t < 3; ++t) {
-            UDTrunk tr{};
-            tr.trunk = 1 + t;
-            tr.carrier = t % 2;
-            CopyAnsi(tr.group, t < 2 ? "Main" : "Spare");
-            ud.trunks.push_back(tr);
-        }
-        CopyAnsi(ud.carriers[0].name, "Telco");
-        CopyAnsi(ud.carriers[1].name, "Other");
-        ud.Rebuild();
+        BuildFuzzOffice(ud);
         texts.Load();
-        for (int i = 0; i < 12; ++i) {
-            CallRecord c{};
-            c.extension = 100 + i % 4;
-            c.trunk = 1 + i % 3;
-            std::snprintf(c.dialedNumber, sizeof c.dialedNumber, "55%05d", i * 37);
-            if (i % 3 == 0)
-                CopyAnsi(c.accountCode, "12");
-            c.start =
-                PackedDateTime{PackedDate{2024, 3, static_cast<uint8_t>(1 + i % 5)},
-                               static_cast<uint8_t>(i * 2 % 24), static_cast<uint8_t>(i * 7 % 60)};
-            c.duration = 10 + i * 45;
-            c.ringTime = static_cast<uint32_t>(i);
-            c.direction = i % 4 == 0 ? kIncoming : kOutgoing;
-            c.callType = i % 7;
-            c.cost = 0.37 * i;
-            c.employee = i % 4 < 3 ? i % 4 : -1;
-            c.department = c.employee >= 0 ? ud.EmployeeDepartment(c.employee) : -1;
-            c.trunkIndex = i % 3;
-            c.carrier = i % 3 == 2 ? 2 : i % 2;
-            c.destination = -1;
-            c.contact = -1;
-            c.project = -1;
-            c.isLocal = i % 2;
-            if (i % 5 == 0)
-                CopyAnsi(c.partyName, "<\"x\"&>");
-            calls.push_back(c);
-        }
+        calls = BuildFuzzCalls(ud);
     }
 };
 
