@@ -70,6 +70,15 @@ protected:
             ASSERT_LE(CompareCalls(store_.Visible(r - 1), store_.Visible(r), keys, collator_), 0)
                 << "row " << r;
     }
+    // Every call is still there exactly once.
+    void ExpectEveryCallOnce()
+    {
+        std::vector<uint32_t> rows(store_.visible.data(),
+                                   store_.visible.data() + store_.visibleCount);
+        std::sort(rows.begin(), rows.end());
+        for (uint32_t i = 0; i < rows.size(); ++i)
+            ASSERT_EQ(i, rows[i]);
+    }
     CallStore store_;
     QCollator collator_;
 };
@@ -91,11 +100,7 @@ TEST_F(SortVisibleSetTest, EveryKeyPairSortsByTheComparison)
         SortVisibleSet(store_, 0, keys, collator_);
         ExpectOrdered(keys);
     }
-    // Every call is still there exactly once.
-    std::vector<uint32_t> rows(store_.visible.data(), store_.visible.data() + store_.visibleCount);
-    std::sort(rows.begin(), rows.end());
-    for (uint32_t i = 0; i < rows.size(); ++i)
-        ASSERT_EQ(i, rows[i]);
+    ExpectEveryCallOnce();
 }
 
 TEST_F(SortVisibleSetTest, AFewAppendedRowsAreInsertedIntoPlace)
@@ -187,10 +192,7 @@ TEST_F(SortVisibleSetTest, TextKeysSortLargeSetsAgainAndAgain)
             ExpectOrdered(keys);
         }
     }
-    std::vector<uint32_t> rows(store_.visible.data(), store_.visible.data() + store_.visibleCount);
-    std::sort(rows.begin(), rows.end());
-    for (uint32_t i = 0; i < rows.size(); ++i)
-        ASSERT_EQ(i, rows[i]);
+    ExpectEveryCallOnce();
 }
 
 TEST(GroupChanged, DelimitersFollowThePrimaryKey)
