@@ -11,6 +11,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -57,41 +58,6 @@ int CompareByType(const CallRecord& a, const CallRecord& b, int type, const QCol
         return ka < kb ? -1 : (ka > kb ? 1 : 0);
     }
     }
-}
-
-// Sorts slices on every thread, then merges them pairwise back and forth between items and
-// scratch (n elements each); the result ends in items.
-template <typename T, typename Less>
-void ParallelSort(T* items, T* scratch, std::size_t n, Less less)
-{
-    const std::size_t slices = std::min<std::size_t>(static_cast<std::size_t>(ParallelThreads()),
-                                                     std::max<std::size_t>(1, n / 16384));
-    if (slices < 2) {
-        std::sort(items, items + n, less);
-        return;
-    }
-    auto bound = [&](std::size_t slice) { return n * std::min(slice, slices) / slices; };
-    ParallelFor(slices, 1, [&](std::size_t b, std::size_t e) {
-        for (std::size_t i = b; i < e; ++i)
-            std::sort(items + bound(i), items + bound(i + 1), less);
-    });
-    T* from = items;
-    T* to = scratch;
-    for (std::size_t width = 1; width < slices; width *= 2) {
-        const std::size_t pairs = (slices + 2 * width - 1) / (2 * width);
-        ParallelFor(pairs, 1, [&](std::size_t b, std::size_t e) {
-            for (std::size_t pair = b; pair < e; ++pair) {
-                const std::size_t first = bound(pair * 2 * width);
-                const std::size_t middle = bound(pair * 2 * width + width);
-                const std::size_t last = bound(pair * 2 * width + 2 * width);
-                std::merge(from + first, from + middle, from + middle, from + last, to + first,
-                           less);
-            }
-        });
-        std::swap(from, to);
-    }
-    if (from != items)
-        std::copy(from, from + n, items);
 }
 
 // A column's order as big-endian 64-bit words compared one after the other, as CompareByType
@@ -204,27 +170,85 @@ bool SortTextRecords(const TextSort& t)
     const CallRecord* const calls = t.store.calls.data();
     const bool dialedKey = t.p == kColDialedNumber || t.s == kColDialedNumber;
     const int primaryWords = WordCount(t.p);
-    ParallelFor(n, 65536, [&](std::size_t b, std::size_t e) {
-        for (std::size_t i = b; i < e; ++i) {
-            const CallRecord& c = calls[rows[i]];
-            char shown[32];
-            if (dialedKey)
-                ShownDialedNumber(c, shown);
-            Record& r = records[i];
-            PutWords(c, t.p, t.keys.primary.descending, t.ranks, shown, r.w);
-            if (t.s != t.p)
-                PutWords(c, t.s, t.keys.secondary.descending, t.ranks, shown, r.w + primaryWords);
-            r.row = rows[i];
-        }
-    });
-    ParallelSort(records, scratch, n, [](const Record& x, const Record& y) {
+    auto build = [&](uint32_t row, Record& r) {
+        const CallRecord& c = calls[row];
+        char shown[32];
+        if (dialedKey)
+            ShownDialedNumber(c, shown);
+        PutWords(c, t.p, t.keys.primary.descending, t.ranks, shown, r.w);
+        if (t.s != t.p)
+            PutWords(c, t.s, t.keys.secondary.descending, t.ranks, shown, r.w + primaryWords);
+        r.row = row;
+    };
+    auto less = [](const Record& x, const Record& y) {
         for (int i = 0; i < kWords; ++i)
             if (x.w[i] != y.w[i])
                 return x.w[i] < y.w[i];
         return false;
+    };
+    constexpr uint32_t kChunk = 16384;
+    if (n < 2 * kChunk || ParallelThreads() < 2) {
+        for (uint32_t i = 0; i < n; ++i)
+            build(rows[i], records[i]);
+        std::sort(records, records + n, less);
+        for (uint32_t i = 0; i < n; ++i)
+            rows[i] = static_cast<uint32_t>(records[i].row);
+        return true;
+    }
+
+    // A sample sort: buckets bounded by keys drawn evenly from the rows, each sorted on its own,
+    // so the threads meet three times and never merge. Buckets outnumber threads, which keeps
+    // every thread busy when some are slow.
+    constexpr int kBuckets = 64;
+    constexpr int kSamplesPerBucket = 8;
+    std::array<Record, kBuckets * kSamplesPerBucket> samples;
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        build(rows[uint64_t{n} * k / samples.size()], samples[k]);
+    std::sort(samples.begin(), samples.end(), less);
+    std::array<Record, kBuckets - 1> bounds;
+    for (int b = 0; b < kBuckets - 1; ++b)
+        bounds[b] = samples[(b + 1) * kSamplesPerBucket];
+    auto bucketOf = [&](const Record& r) {
+        return std::upper_bound(bounds.begin(), bounds.end(), r, less) - bounds.begin();
+    };
+
+    const std::size_t chunks = (n + kChunk - 1) / kChunk;
+    std::vector<std::array<uint32_t, kBuckets>> at(chunks);
+    ParallelFor(chunks, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t chunk = b; chunk < e; ++chunk) {
+            at[chunk].fill(0);
+            const std::size_t end = std::min<std::size_t>(n, (chunk + 1) * kChunk);
+            for (std::size_t i = chunk * kChunk; i < end; ++i) {
+                build(rows[i], records[i]);
+                ++at[chunk][bucketOf(records[i])];
+            }
+        }
     });
-    for (uint32_t i = 0; i < n; ++i)
-        rows[i] = static_cast<uint32_t>(records[i].row);
+    std::array<uint32_t, kBuckets + 1> bucketBegin;
+    uint32_t offset = 0;
+    for (int b = 0; b < kBuckets; ++b) {
+        bucketBegin[b] = offset;
+        for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+            const uint32_t count = at[chunk][b];
+            at[chunk][b] = offset;
+            offset += count;
+        }
+    }
+    bucketBegin[kBuckets] = offset;
+    ParallelFor(chunks, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t chunk = b; chunk < e; ++chunk) {
+            const std::size_t end = std::min<std::size_t>(n, (chunk + 1) * kChunk);
+            for (std::size_t i = chunk * kChunk; i < end; ++i)
+                scratch[at[chunk][bucketOf(records[i])]++] = records[i];
+        }
+    });
+    ParallelFor(kBuckets, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t bucket = b; bucket < e; ++bucket) {
+            std::sort(scratch + bucketBegin[bucket], scratch + bucketBegin[bucket + 1], less);
+            for (uint32_t i = bucketBegin[bucket]; i < bucketBegin[bucket + 1]; ++i)
+                rows[i] = static_cast<uint32_t>(scratch[i].row);
+        }
+    });
     return true;
 }
 

@@ -183,7 +183,7 @@ TEST_F(SortVisibleSetTest, TextKeysSortLargeSetsAgainAndAgain)
         {{kColExt, false}, {kColDialedNumber, true}},
         {{kColAcc, false}, {kColAcc, true}},
     };
-    // 40,000, 50,000 and 90,000 rows: two, three and five slices, where threads allow.
+    // 40,000, 50,000 and 90,000 rows: sorted in buckets on the pool.
     for (uint32_t grow : {40000u, 10000u, 40000u}) {
         add(grow);
         for (const auto& p : pairs) {
