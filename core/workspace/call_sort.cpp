@@ -156,7 +156,7 @@ bool SortTextRecords(const TextSort& t)
 {
     struct Record {
         uint64_t w[kWords];
-        uint64_t row;
+        uint64_t row;  // the row; while bucketed, its bucket above bit 32
     };
     static_assert(sizeof(Record) == 8 * (kWords + 1));
     const uint32_t n = t.store.visibleCount;
@@ -220,7 +220,9 @@ bool SortTextRecords(const TextSort& t)
             const std::size_t end = std::min<std::size_t>(n, (chunk + 1) * kChunk);
             for (std::size_t i = chunk * kChunk; i < end; ++i) {
                 build(rows[i], records[i]);
-                ++at[chunk][bucketOf(records[i])];
+                const auto bucket = bucketOf(records[i]);
+                records[i].row |= uint64_t(bucket) << 32;
+                ++at[chunk][bucket];
             }
         }
     });
@@ -239,7 +241,7 @@ bool SortTextRecords(const TextSort& t)
         for (std::size_t chunk = b; chunk < e; ++chunk) {
             const std::size_t end = std::min<std::size_t>(n, (chunk + 1) * kChunk);
             for (std::size_t i = chunk * kChunk; i < end; ++i)
-                scratch[at[chunk][bucketOf(records[i])]++] = records[i];
+                scratch[at[chunk][records[i].row >> 32]++] = records[i];
         }
     });
     ParallelFor(kBuckets, 1, [&](std::size_t b, std::size_t e) {
