@@ -178,6 +178,17 @@ void BM_SortDialedNumber(benchmark::State& state)
     RunSort(state, SortKeys{{kColDialedNumber, false}, {kColDate, false}});
 }
 
+void BM_SortAccountCode(benchmark::State& state)
+{
+    RunSort(state, SortKeys{{kColAcc, true}, {kColDialedNumber, false}});
+}
+
+// Calls without a contact order by the caller's name under the collation.
+void BM_SortContact(benchmark::State& state)
+{
+    RunSort(state, SortKeys{{kColContact, false}, {kColDate, false}});
+}
+
 void BM_Rerate(benchmark::State& state)
 {
     Loaded loaded(1000000);
@@ -239,6 +250,12 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("SortVisibleSet/dialed_number", BM_SortDialedNumber)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("SortVisibleSet/account_code", BM_SortAccountCode)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("SortVisibleSet/contact", BM_SortContact)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("SumOverview", BM_SumOverview)

@@ -107,6 +107,7 @@ void CallStore::Clear()
     sortKeys.Free();
     sortScratchKeys.Free();
     sortScratchRows.Free();
+    sortTextKeys.Free();
     count = 0;
     ClearVisible();
     earliest = {};

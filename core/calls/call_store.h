@@ -85,6 +85,7 @@ public:
     RawArray<uint64_t> sortKeys;
     RawArray<uint64_t> sortScratchKeys;
     RawArray<uint32_t> sortScratchRows;
+    RawArray<uint64_t> sortTextKeys;  // the text sort's keyed rows and their merge scratch
 
     const CallRecord& Visible(uint32_t row) const { return calls[visible[row]]; }
     // Appends a call to the visible set and adds it to the totals.

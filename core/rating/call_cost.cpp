@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace korvel {
 namespace {
@@ -56,6 +57,11 @@ bool CallRater::DateBefore(const PackedDate& a, const PackedDate& b)
     return CompareDate(a, b) < 0;
 }
 
+uint32_t CallRater::HolidayKey(const PackedDate& date)
+{
+    return uint32_t(date.year) << 16 | uint32_t(date.month) << 8 | date.day;
+}
+
 double CallRater::ExchangeRateOn(PackedDate date, int* historyEntry) const
 {
     if (data_.header.useRateHistory) {
@@ -82,10 +88,10 @@ HolidayKind CallRater::HolidayKindOf(const RateClock& clock) const
     if (d.year >= 0 && d.year <= 0xFFFF) {
         const PackedDate dated{uint16_t(d.year), uint8_t(d.month), uint8_t(d.day)};
         const PackedDate everyYear{0, uint8_t(d.month), uint8_t(d.day)};
-        const auto& set = data_.holidays;  // sorted by Rebuild: year, month, day
-        if (std::binary_search(set.begin(), set.end(), dated, DateBefore))
+        const auto& set = holidayKeys_;
+        if (std::binary_search(set.begin(), set.end(), HolidayKey(dated)))
             return kDatedHoliday;
-        if (std::binary_search(set.begin(), set.end(), everyYear, DateBefore))
+        if (std::binary_search(set.begin(), set.end(), HolidayKey(everyYear)))
             return kYearlyHoliday;
     }
     return data_.header.weeklyHoliday[clock.Weekday()] != 0 ? kWeeklyHoliday : kNoHoliday;
@@ -97,15 +103,20 @@ int CallRater::SecondsUntil(int hour, int minute, const RateClock& clock)
 }
 
 const UDRatePeriod* CallRater::PeriodAt(const UDRateBlock& block, const RateClock& clock,
-                                        int64_t& span, int& holiday) const
+                                        int64_t& span, int& holiday, KnownDay* known) const
 {
     // Unless known, the kind of day is looked up only when a period asks, and once.
     for (const UDRatePeriod& p : block.period) {
         if (!(p.flags & kPeriodActive))
             continue;
         if (p.flags & kPeriodSomeDays) {
-            if (holiday < 0)
+            if (holiday < 0 && known && known->dayNumber == clock.dayNumber) {
+                holiday = known->kind;
+            } else if (holiday < 0) {
                 holiday = HolidayKindOf(clock);
+                if (known)
+                    *known = {clock.dayNumber, holiday};
+            }
             if ((holiday != kNoHoliday) != bool(p.flags & kPeriodHolidays))
                 continue;
         }
@@ -193,7 +204,7 @@ double CallRater::CostOf(const CallRecord& call, RatingTrace* trace) const
                     trace->Add({.step = TraceStep::kRateLocal, .detail = call.carrier});
             } else if (call.destination >= 0 &&
                        static_cast<std::size_t>(call.destination) < data_.destinations.size()) {
-                block = &data_.destinations[call.destination].rate[call.carrier];
+                block = &DestinationRate(call.destination, call.carrier);
                 if constexpr (kTraced)
                     trace->Add({.step = TraceStep::kRateDestination,
                                 .index = call.destination,
@@ -243,6 +254,7 @@ double CallRater::CostOf(const CallRecord& call, RatingTrace* trace) const
             }
             const bool startRateForAll = carrier.flags & kCarrierStartRateForAll;
             const int64_t firstDay = clock.dayNumber;
+            KnownDay knownDay{std::numeric_limits<int64_t>::min(), kNoHoliday};
             while (t > 0) {
                 if (clock.second == 0 && t > kSecondsPerDay && !startRateForAll &&
                     clock.dayNumber - firstDay >= exactWalkDays_) {
@@ -254,7 +266,7 @@ double CallRater::CostOf(const CallRecord& call, RatingTrace* trace) const
                 }
                 int64_t span = 0;
                 int holiday = -1;
-                const UDRatePeriod* period = PeriodAt(*block, clock, span, holiday);
+                const UDRatePeriod* period = PeriodAt(*block, clock, span, holiday, &knownDay);
                 if (!period) {
                     if constexpr (kTraced)
                         trace->Add({.step = TraceStep::kNoPeriod,

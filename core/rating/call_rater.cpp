@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace korvel {
 namespace {
@@ -55,6 +57,33 @@ void CallRater::Rebuild()
     for (int c = 0; c < kCarrierCount; ++c)
         prefixIndex_[c].Build(data_.prefixes[c].data(), data_.prefixes[c].size());
     destinationIndex_.Build(data_);
+
+    rateBlocks_.clear();
+    destinationRate_.clear();
+    destinationRate_.reserve(data_.destinations.size() * kCarrierCount);
+    std::unordered_map<std::string, uint32_t> known;
+    for (const UDDestination& d : data_.destinations)
+        for (const UDRateBlock& block : d.rate) {
+            const std::string bytes(reinterpret_cast<const char*>(&block), sizeof block);
+            const auto [it, added] = known.try_emplace(bytes, uint32_t(rateBlocks_.size()));
+            if (added)
+                rateBlocks_.push_back(block);
+            destinationRate_.push_back(it->second);
+        }
+
+    holidayKeys_.clear();
+    for (const UDHoliday& h : data_.holidays)
+        holidayKeys_.push_back(HolidayKey(h));
+    std::sort(holidayKeys_.begin(), holidayKeys_.end());
+}
+
+const UDRateBlock& CallRater::DestinationRate(int destination, int carrier) const
+{
+    const std::size_t at = std::size_t(destination) * kCarrierCount + std::size_t(carrier);
+    // Read in place when the set has grown since Rebuild.
+    if (at >= destinationRate_.size())
+        return data_.destinations[destination].rate[carrier];
+    return rateBlocks_[destinationRate_[at]];
 }
 
 int CallRater::FindPrefix(int carrier, const char* number) const

@@ -57,15 +57,23 @@ public:
 private:
     // Year, month, day: the order of the sorted holiday set and of the rate history.
     static bool DateBefore(const PackedDate& a, const PackedDate& b);
+    // A number that orders dates as DateBefore does.
+    static uint32_t HolidayKey(const PackedDate& date);
     template <bool kTraced>
     void Classify(CallRecord& call, const RatingOptions& options, RatingTrace* trace) const;
     template <bool kTraced>
     double CostOf(const CallRecord& call, RatingTrace* trace) const;
+    // The kind of the last day looked up during one call's walk.
+    struct KnownDay {
+        int64_t dayNumber;
+        int kind;
+    };
     // The first period that applies at the clock, and for how many seconds from there.
     // holiday: on entry the day's HolidayKind when already known, else -1 to look it up when a
-    // period asks; on return the kind, or -1 when no period asked.
+    // period asks (in known first, when given); on return the kind, or -1 when no period asked.
     const UDRatePeriod* PeriodAt(const UDRateBlock& block, const RateClock& clock, int64_t& span,
-                                 int& holiday) const;
+                                 int& holiday, KnownDay* known = nullptr) const;
+    const UDRateBlock& DestinationRate(int destination, int carrier) const;
     // Charges whole days of a long call at once; returns how many days it charged (0 when a day
     // kind ahead leaves some seconds without a period: the walk stops there itself).
     int64_t ChargeWholeDays(const UDRateBlock& block, const RateClock& clock, int64_t days,
@@ -75,6 +83,13 @@ private:
     const CUserData& data_;
     PrefixIndex prefixIndex_[kCarrierCount];
     DestinationIndex destinationIndex_;
+    // The cost walk's blocks side by side: each distinct destination block once, and per
+    // destination and carrier the index of its block, so a call reads 4 bytes and a block that
+    // stays in cache instead of a slice of a 1 KiB destination record.
+    std::vector<UDRateBlock> rateBlocks_;
+    std::vector<uint32_t> destinationRate_;
+    // Dated and every-year holidays as year << 16 | month << 8 | day, ascending.
+    std::vector<uint32_t> holidayKeys_;
     int64_t exactWalkDays_ = kExactWalkDays;
 };
 

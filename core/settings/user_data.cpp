@@ -37,6 +37,7 @@ void CUserData::ClearDerived()
     accountCodeMap_.clear();
     trunkMap_.clear();
     destinationMap_.clear();
+    contactIndex_.Clear();
     moneyFormats_ = MoneyFormats();
 }
 

@@ -3,6 +3,7 @@
 // Rebuild derives from them for rating (sorted order, name lists, look-up maps, money formats).
 #include "core/format/money.h"
 #include "core/settings/code_key.h"
+#include "core/settings/contact_index.h"
 #include "core/settings/ud_records.h"
 
 #include <QCollator>
@@ -118,6 +119,7 @@ private:
     std::unordered_map<CodeKey<16>, int, CodeKeyHash> accountCodeMap_;
     std::unordered_map<uint32_t, int> trunkMap_;
     std::unordered_map<CodeKey<32>, int, CodeKeyHash> destinationMap_;
+    ContactIndex contactIndex_;
 
     QCollator collator_;
     MoneyFormats moneyFormats_;

@@ -3,7 +3,6 @@
 #include "core/settings/user_data.h"
 
 #include "core/platform/ansi.h"
-#include "core/settings/wildcards.h"
 
 #include <cstring>
 
@@ -55,21 +54,7 @@ int CUserData::FindDestination(const char* code, std::size_t length) const
 
 int CUserData::FindContactRecord(const char* number) const
 {
-    if (contacts.empty() || number[0] == 0)
-        return -1;
-    int lo = 0;
-    int hi = static_cast<int>(contacts.size()) - 1;
-    while (lo <= hi) {
-        const int mid = lo + (hi - lo) / 2;
-        const int c = CompareWithWildcards(contacts[mid].number, number);
-        if (c == 0)
-            return mid;
-        if (c < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return -1;
+    return contactIndex_.Find(contacts.data(), contacts.size(), number);
 }
 
 int CUserData::FindContact(const char* number) const

@@ -117,6 +117,8 @@ void CUserData::BuildMaps()
         if (code.Assign(d.code, AnsiLength(d.code, sizeof d.code)))
             destinationMap_.insert_or_assign(code, static_cast<int>(i));
     }
+
+    contactIndex_.Build(contacts.data(), contacts.size());
 }
 
 }  // namespace korvel

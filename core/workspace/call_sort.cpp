@@ -11,6 +11,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -59,48 +60,17 @@ int CompareByType(const CallRecord& a, const CallRecord& b, int type, const QCol
     }
 }
 
-// Sorts slices on every thread, then merges them pairwise.
-template <typename T, typename Less>
-void ParallelSort(std::vector<T>& items, Less less)
+// A column's order as big-endian 64-bit words compared one after the other, as CompareByType
+// orders: texts as their bytes up to the terminator, numbers as one word.
+int WordCount(int type)
 {
-    const std::size_t n = items.size();
-    const std::size_t slices = std::min<std::size_t>(static_cast<std::size_t>(ParallelThreads()),
-                                                     std::max<std::size_t>(1, n / 16384));
-    if (slices < 2) {
-        std::sort(items.begin(), items.end(), less);
-        return;
-    }
-    std::vector<std::size_t> bounds(slices + 1);
-    for (std::size_t i = 0; i <= slices; ++i)
-        bounds[i] = n * i / slices;
-    ParallelFor(slices, 1, [&](std::size_t b, std::size_t e) {
-        for (std::size_t i = b; i < e; ++i)
-            std::sort(items.begin() + static_cast<std::ptrdiff_t>(bounds[i]),
-                      items.begin() + static_cast<std::ptrdiff_t>(bounds[i + 1]), less);
-    });
-    for (std::size_t width = 1; width < slices; width *= 2) {
-        const std::size_t pairs = (slices + 2 * width - 1) / (2 * width);
-        ParallelFor(pairs, 1, [&](std::size_t b, std::size_t e) {
-            for (std::size_t pair = b; pair < e; ++pair) {
-                const std::size_t first = pair * 2 * width;
-                const std::size_t middle = std::min(first + width, slices);
-                const std::size_t last = std::min(first + 2 * width, slices);
-                if (middle < last)
-                    std::inplace_merge(items.begin() + static_cast<std::ptrdiff_t>(bounds[first]),
-                                       items.begin() + static_cast<std::ptrdiff_t>(bounds[middle]),
-                                       items.begin() + static_cast<std::ptrdiff_t>(bounds[last]),
-                                       less);
-            }
-        });
+    switch (type) {
+    case kColDialedNumber: return 4;
+    case kColAcc:
+    case kColContact: return 2;
+    default: return 1;
     }
 }
-
-// Two 64-bit words that order a call by a column type as CompareByType does: texts as their
-// first 16 bytes in big-endian words, numbers in the first word. Dialed numbers can be longer;
-// their bytes 16..31 are compared when the words agree.
-struct WordKey {
-    uint64_t w[2] = {};
-};
 
 uint64_t BigEndianWord(const char* bytes, std::size_t length)
 {
@@ -110,13 +80,13 @@ uint64_t BigEndianWord(const char* bytes, std::size_t length)
     return w;
 }
 
-WordKey TextWords(const char* text, std::size_t size)
+void TextWords(const char* text, std::size_t size, uint64_t* words, int count)
 {
     const std::size_t length = strnlen(text, size);
-    WordKey k;
-    for (std::size_t i = 0; i < 2 && 8 * i < length; ++i)
-        k.w[i] = BigEndianWord(text + 8 * i, length - 8 * i);
-    return k;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t at = 8 * static_cast<std::size_t>(i);
+        words[i] = at < length ? BigEndianWord(text + at, length - at) : 0;
+    }
 }
 
 // Ranks of the callers' own names under the collation, for calls without a contact.
@@ -153,82 +123,162 @@ private:
     std::unordered_map<std::string, uint32_t> ranks_;
 };
 
-// shown: the call's shown number, built once for both its words and its tail.
-WordKey TypeWords(const CallRecord& c, int type, const PartyRanks* ranks, const char (&shown)[32])
+// shown: the call's shown number, built once for both keys.
+void PutWords(const CallRecord& c, int type, bool descending, const PartyRanks* ranks,
+              const char (&shown)[32], uint64_t* words)
 {
     switch (type) {
-    case kColDialedNumber: return TextWords(shown, sizeof shown);
-    case kColAcc: return TextWords(c.accountCode, sizeof c.accountCode);
+    case kColDialedNumber: TextWords(shown, sizeof shown, words, 4); break;
+    case kColAcc: TextWords(c.accountCode, sizeof c.accountCode, words, 2); break;
     case kColContact:
-        return {{static_cast<uint64_t>(static_cast<int64_t>(c.contact) + 1),
-                 c.contact == -1 && ranks ? ranks->Rank(c) : 0u}};
-    default: return {{NumericSortKey(c, type)}};
+        words[0] = static_cast<uint64_t>(static_cast<int64_t>(c.contact) + 1);
+        words[1] = c.contact == -1 && ranks ? ranks->Rank(c) : 0u;
+        break;
+    default: words[0] = NumericSortKey(c, type); break;
     }
+    if (descending)
+        for (int i = 0; i < WordCount(type); ++i)
+            words[i] = ~words[i];
+}
+
+struct TextSort {
+    CallStore& store;
+    const SortKeys& keys;
+    int p;
+    int s;  // equal to p: no secondary key
+    const PartyRanks* ranks;
+};
+
+// The primary key's words, then the secondary key's, then the row: records of one size sorted
+// in place in memory kept by the store, so a sort allocates nothing once it has run.
+template <int kWords>
+bool SortTextRecords(const TextSort& t)
+{
+    struct Record {
+        uint64_t w[kWords];
+        uint64_t row;  // the row; while bucketed, its bucket above bit 32
+    };
+    static_assert(sizeof(Record) == 8 * (kWords + 1));
+    const uint32_t n = t.store.visibleCount;
+    const uint64_t need = 2 * uint64_t{n} * (kWords + 1);
+    RawArray<uint64_t>& arena = t.store.sortTextKeys;
+    if (need > UINT32_MAX || (arena.capacity() < need && !arena.Reallocate(uint32_t(need), 0)))
+        return false;
+    auto* const records = reinterpret_cast<Record*>(arena.data());
+    Record* const scratch = records + n;
+    uint32_t* const rows = t.store.visible.data();
+    const CallRecord* const calls = t.store.calls.data();
+    const bool dialedKey = t.p == kColDialedNumber || t.s == kColDialedNumber;
+    const int primaryWords = WordCount(t.p);
+    auto build = [&](uint32_t row, Record& r) {
+        const CallRecord& c = calls[row];
+        char shown[32];
+        if (dialedKey)
+            ShownDialedNumber(c, shown);
+        PutWords(c, t.p, t.keys.primary.descending, t.ranks, shown, r.w);
+        if (t.s != t.p)
+            PutWords(c, t.s, t.keys.secondary.descending, t.ranks, shown, r.w + primaryWords);
+        r.row = row;
+    };
+    auto less = [](const Record& x, const Record& y) {
+        for (int i = 0; i < kWords; ++i)
+            if (x.w[i] != y.w[i])
+                return x.w[i] < y.w[i];
+        return false;
+    };
+    constexpr uint32_t kChunk = 16384;
+    if (n < 2 * kChunk || ParallelThreads() < 2) {
+        for (uint32_t i = 0; i < n; ++i)
+            build(rows[i], records[i]);
+        std::sort(records, records + n, less);
+        for (uint32_t i = 0; i < n; ++i)
+            rows[i] = static_cast<uint32_t>(records[i].row);
+        return true;
+    }
+
+    // A sample sort: buckets bounded by keys drawn evenly from the rows, each sorted on its own,
+    // so the threads meet three times and never merge. Buckets outnumber threads, which keeps
+    // every thread busy when some are slow.
+    constexpr int kBuckets = 64;
+    constexpr int kSamplesPerBucket = 8;
+    std::array<Record, kBuckets * kSamplesPerBucket> samples;
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        build(rows[uint64_t{n} * k / samples.size()], samples[k]);
+    std::sort(samples.begin(), samples.end(), less);
+    std::array<Record, kBuckets - 1> bounds;
+    for (int b = 0; b < kBuckets - 1; ++b)
+        bounds[b] = samples[(b + 1) * kSamplesPerBucket];
+    auto bucketOf = [&](const Record& r) {
+        return std::upper_bound(bounds.begin(), bounds.end(), r, less) - bounds.begin();
+    };
+
+    const std::size_t chunks = (n + kChunk - 1) / kChunk;
+    std::vector<std::array<uint32_t, kBuckets>> at(chunks);
+    ParallelFor(chunks, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t chunk = b; chunk < e; ++chunk) {
+            at[chunk].fill(0);
+            const std::size_t end = std::min<std::size_t>(n, (chunk + 1) * kChunk);
+            for (std::size_t i = chunk * kChunk; i < end; ++i) {
+                build(rows[i], records[i]);
+                const auto bucket = bucketOf(records[i]);
+                records[i].row |= uint64_t(bucket) << 32;
+                ++at[chunk][bucket];
+            }
+        }
+    });
+    std::array<uint32_t, kBuckets + 1> bucketBegin;
+    uint32_t offset = 0;
+    for (int b = 0; b < kBuckets; ++b) {
+        bucketBegin[b] = offset;
+        for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+            const uint32_t count = at[chunk][b];
+            at[chunk][b] = offset;
+            offset += count;
+        }
+    }
+    bucketBegin[kBuckets] = offset;
+    ParallelFor(chunks, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t chunk = b; chunk < e; ++chunk) {
+            const std::size_t end = std::min<std::size_t>(n, (chunk + 1) * kChunk);
+            for (std::size_t i = chunk * kChunk; i < end; ++i)
+                scratch[at[chunk][records[i].row >> 32]++] = records[i];
+        }
+    });
+    ParallelFor(kBuckets, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t bucket = b; bucket < e; ++bucket) {
+            std::sort(scratch + bucketBegin[bucket], scratch + bucketBegin[bucket + 1], less);
+            for (uint32_t i = bucketBegin[bucket]; i < bucketBegin[bucket + 1]; ++i)
+                rows[i] = static_cast<uint32_t>(scratch[i].row);
+        }
+    });
+    return true;
 }
 
 // Sorting when a key is a text: the keys become words, compared as numbers.
 void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s, const QCollator& collator)
 {
     const uint32_t n = store.visibleCount;
-    uint32_t* const rows = store.visible.data();
-    const CallRecord* const calls = store.calls.data();
-    const bool useSecondary = s != p;
     std::unique_ptr<PartyRanks> ranks;
-    if (p == kColContact || (useSecondary && s == kColContact))
-        ranks = std::make_unique<PartyRanks>(calls, rows, n, collator);
-
-    struct Keyed {
-        WordKey k1, k2;
-        uint32_t row;
-    };
-    const bool dialedKey = p == kColDialedNumber || (useSecondary && s == kColDialedNumber);
-    std::vector<Keyed> keyed(n);
-    // Bytes 16..31 of the shown numbers by call, read only when the first 16 agree.
-    std::vector<WordKey> tails(dialedKey ? store.count : 0);
-    auto words = [&](const CallRecord& c, int type, bool descending, const char(&shown)[32]) {
-        WordKey k = TypeWords(c, type, ranks.get(), shown);
-        if (descending)
-            for (uint64_t& w : k.w)
-                w = ~w;
-        return k;
-    };
-    ParallelFor(n, 65536, [&](std::size_t b, std::size_t e) {
-        for (std::size_t i = b; i < e; ++i) {
-            const CallRecord& c = calls[rows[i]];
-            char shown[32];
-            if (dialedKey) {
-                ShownDialedNumber(c, shown);
-                tails[rows[i]] = TextWords(shown + 16, 16);
-            }
-            keyed[i].k1 = words(c, p, keys.primary.descending, shown);
-            keyed[i].k2 = useSecondary ? words(c, s, keys.secondary.descending, shown) : WordKey{};
-            keyed[i].row = rows[i];
-        }
-    });
-    auto tail = [&](const Keyed& x, const Keyed& y, bool descending) {
-        const WordKey& a = tails[x.row];
-        const WordKey& b = tails[y.row];
-        for (int i = 0; i < 2; ++i)
-            if (a.w[i] != b.w[i])
-                return (a.w[i] < b.w[i]) != descending ? -1 : 1;
-        return 0;
-    };
-    ParallelSort(keyed, [&](const Keyed& x, const Keyed& y) {
-        for (int i = 0; i < 2; ++i)
-            if (x.k1.w[i] != y.k1.w[i])
-                return x.k1.w[i] < y.k1.w[i];
-        if (p == kColDialedNumber)
-            if (const int r = tail(x, y, keys.primary.descending))
-                return r < 0;
-        for (int i = 0; i < 2; ++i)
-            if (x.k2.w[i] != y.k2.w[i])
-                return x.k2.w[i] < y.k2.w[i];
-        if (useSecondary && s == kColDialedNumber)
-            return tail(x, y, keys.secondary.descending) < 0;
-        return false;
-    });
-    for (uint32_t i = 0; i < n; ++i)
-        rows[i] = keyed[i].row;
+    if (p == kColContact || s == kColContact)
+        ranks = std::make_unique<PartyRanks>(store.calls.data(), store.visible.data(), n, collator);
+    const TextSort t{store, keys, p, s, ranks.get()};
+    bool sorted = false;
+    switch (WordCount(p) + (s != p ? WordCount(s) : 0)) {
+    case 2: sorted = SortTextRecords<2>(t); break;
+    case 3: sorted = SortTextRecords<3>(t); break;
+    case 4: sorted = SortTextRecords<4>(t); break;
+    case 5: sorted = SortTextRecords<5>(t); break;
+    case 6: sorted = SortTextRecords<6>(t); break;
+    case 8: sorted = SortTextRecords<8>(t); break;
+    default: break;
+    }
+    if (!sorted) {
+        const CallRecord* const calls = store.calls.data();
+        std::stable_sort(store.visible.data(), store.visible.data() + n,
+                         [&](uint32_t x, uint32_t y) {
+                             return CompareCalls(calls[x], calls[y], keys, collator) < 0;
+                         });
+    }
 }
 
 int ValidType(int type) { return type >= 0 && type < kColumnTypeCount ? type : 0; }

@@ -357,6 +357,53 @@ TEST(CalculateCost, Cases)
     }
 }
 
+// Destinations and carriers that share a block, beside blocks that differ in one field only: each
+// call is charged by its own destination's block for its own carrier.
+TEST(CalculateCost, EveryDestinationAndCarrierKeepsItsOwnBlock)
+{
+    UDBuilder b;
+    b.Destination("31", "Netherlands", "").Destination("32", "Belgium", "");
+    b.Destination("33", "France", "");
+    CUserData ud = b.Build();
+    for (UDDestination& d : ud.destinations)
+        for (UDRateBlock& block : d.rate)
+            block = Block({Period(1.0)});
+    ud.destinations[0].rate[2] = Block({Period(2.0)});
+    ud.destinations[1].rate[2].minDuration = 60;  // as long as the call: free
+    ud.destinations[2].rate[5].roundTo = 90;
+    for (UDCarrier& carrier : ud.carriers)
+        carrier.grace[2] = 0;
+    const CallRater rater(ud);
+
+    struct Case {
+        int destination;
+        int carrier;
+        double expected;
+    };
+    const Case cases[] = {{0, 0, 1.0}, {0, 2, 2.0}, {1, 2, 0.0}, {1, 5, 1.0},
+                          {2, 2, 1.0}, {2, 5, 1.5}, {0, 5, 1.0}};
+    for (const Case& c : cases) {
+        CallRecord call = LocalCall();
+        call.isLocal = 0;
+        call.callType = 2;
+        call.destination = c.destination;
+        call.carrier = c.carrier;
+        rater.CalculateCost(call);
+        EXPECT_DOUBLE_EQ(c.expected, call.cost) << c.destination << "/" << c.carrier;
+    }
+
+    // A destination added since the rater's Rebuild is charged by its own block all the same.
+    ud.destinations.push_back(ud.destinations[0]);
+    ud.destinations.back().rate[1] = Block({Period(4.0)});
+    CallRecord added = LocalCall();
+    added.isLocal = 0;
+    added.callType = 2;
+    added.destination = 3;
+    added.carrier = 1;
+    rater.CalculateCost(added);
+    EXPECT_DOUBLE_EQ(4.0, added.cost);
+}
+
 TEST(CalculateCost, HolidaySetDecidesHolidayPeriods)
 {
     struct Case {

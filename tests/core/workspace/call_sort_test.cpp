@@ -12,6 +12,8 @@
 
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -68,6 +70,15 @@ protected:
             ASSERT_LE(CompareCalls(store_.Visible(r - 1), store_.Visible(r), keys, collator_), 0)
                 << "row " << r;
     }
+    // Every call is still there exactly once.
+    void ExpectEveryCallOnce()
+    {
+        std::vector<uint32_t> rows(store_.visible.data(),
+                                   store_.visible.data() + store_.visibleCount);
+        std::sort(rows.begin(), rows.end());
+        for (uint32_t i = 0; i < rows.size(); ++i)
+            ASSERT_EQ(i, rows[i]);
+    }
     CallStore store_;
     QCollator collator_;
 };
@@ -89,11 +100,7 @@ TEST_F(SortVisibleSetTest, EveryKeyPairSortsByTheComparison)
         SortVisibleSet(store_, 0, keys, collator_);
         ExpectOrdered(keys);
     }
-    // Every call is still there exactly once.
-    std::vector<uint32_t> rows(store_.visible.data(), store_.visible.data() + store_.visibleCount);
-    std::sort(rows.begin(), rows.end());
-    for (uint32_t i = 0; i < rows.size(); ++i)
-        ASSERT_EQ(i, rows[i]);
+    ExpectEveryCallOnce();
 }
 
 TEST_F(SortVisibleSetTest, AFewAppendedRowsAreInsertedIntoPlace)
@@ -142,6 +149,50 @@ TEST_F(SortVisibleSetTest, TheDialedNumberSortsAsShownWithItsDashes)
     SortVisibleSet(store_, 0, keys, collator_);
     EXPECT_EQ((std::vector<uint32_t>{0, 2, 3, 1}), order());
     ExpectOrdered(keys);
+}
+
+// Sets large enough to be sorted in slices on several threads and merged, sorted again after
+// they grew: texts that agree far into their length, dashes, empty texts, ties.
+TEST_F(SortVisibleSetTest, TextKeysSortLargeSetsAgainAndAgain)
+{
+    std::mt19937 rng(11);
+    const auto add = [&](uint32_t n) {
+        store_.Reserve(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            CallRecord c =
+                Call(2024, 1, static_cast<uint8_t>(1 + rng() % 28), 9, 0, 100 + rng() % 5, 60, 1.0);
+            std::string number = rng() % 2 ? "0049301234567890" : "00";
+            for (uint32_t k = rng() % 14; k > 0; --k)
+                number += char('0' + rng() % 3);
+            std::strncpy(c.dialedNumber, number.c_str(), sizeof c.dialedNumber - 1);
+            c.dialedDashes = rng() % 3 == 0 ? 1u << 4 : 0;
+            std::snprintf(c.accountCode, sizeof c.accountCode, "%.*s", static_cast<int>(rng() % 16),
+                          "123456789012345");
+            c.accountCode[rng() % 16] = 0;
+            c.contact = static_cast<int32_t>(rng() % 4) - 1;
+            std::snprintf(c.partyName, sizeof c.partyName, "p%u", static_cast<unsigned>(rng() % 5));
+            store_.calls[store_.count] = c;
+            store_.AppendCall(true);
+        }
+    };
+    const SortKey pairs[][2] = {
+        {{kColAcc, true}, {kColDialedNumber, false}},
+        {{kColDialedNumber, false}, {kColContact, true}},
+        {{kColContact, false}, {kColAcc, false}},
+        {{kColDialedNumber, true}, {kColDate, false}},
+        {{kColExt, false}, {kColDialedNumber, true}},
+        {{kColAcc, false}, {kColAcc, true}},
+    };
+    // 40,000, 50,000 and 90,000 rows: sorted in buckets on the pool.
+    for (uint32_t grow : {40000u, 10000u, 40000u}) {
+        add(grow);
+        for (const auto& p : pairs) {
+            const SortKeys keys{p[0], p[1]};
+            SortVisibleSet(store_, 0, keys, collator_);
+            ExpectOrdered(keys);
+        }
+    }
+    ExpectEveryCallOnce();
 }
 
 TEST(GroupChanged, DelimitersFollowThePrimaryKey)
