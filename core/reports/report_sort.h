@@ -3,6 +3,7 @@
 // sorted by one field stays in the order the level above gave it), and on precomputed 64-bit
 // keys wherever the field allows, so the call records are read once per sort.
 #include "core/calls/call_record.h"
+#include "core/platform/parallel.h"
 #include "core/reports/scratch_vector.h"
 #include "core/workspace/call_sort.h"
 
@@ -37,7 +38,7 @@ public:
     void Sort(uint32_t* first, uint32_t n, const SortKeys& keys);
 
     // Ascending by keyOf(call), stable. keys receives the sorted keys, one per call.
-    // keyOffset: where in the record keyOf reads.
+    // keyOffset: where in the record keyOf reads. keyOf is called from several threads at once.
     template <typename KeyOf>
     void SortByKey(uint32_t* first, uint32_t n, KeyOf keyOf, std::size_t keyOffset,
                    ScratchVector<uint64_t>& keys)
@@ -51,13 +52,18 @@ public:
                 keys[i] = keyOf(calls_[first[i]]);
             }
         };
-        fill(0, n);
+        if (n >= kParallelKeys)
+            ParallelFor(n, kParallelKeys / 2, fill);
+        else
+            fill(0, n);
         if (!std::is_sorted(keys.begin(), keys.begin() + n))
             SortByKeys(first, n, keys);
     }
 
 private:
     static constexpr uint32_t kPrefetch = 8;
+    // Below this many calls a slice of work for other threads costs more than it saves.
+    static constexpr uint32_t kParallelKeys = 1 << 16;
     struct Keyed {
         uint64_t k1, k2;
         uint32_t position, call;
