@@ -82,14 +82,15 @@ void CallSliceSorter::SortByKeys(uint32_t* first, uint32_t n, ScratchVector<uint
         for (std::size_t k = 1; k < counts_.size(); ++k)
             counts_[k] += counts_[k - 1];
         calls2_.resize(n);
-        keys2_.resize(n);
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t at = counts_[keys[i] - base]++;
-            calls2_[at] = first[i];
-            keys2_[at] = keys[i];
-        }
+        for (uint32_t i = 0; i < n; ++i)
+            calls2_[counts_[keys[i] - base]++] = first[i];
         std::copy(calls2_.begin(), calls2_.begin() + n, first);
-        std::copy(keys2_.begin(), keys2_.begin() + n, keys.begin());
+        // Each bucket now ends where counts_ says, so its keys are written without a copy.
+        uint32_t from = 0;
+        for (std::size_t k = 0; k <= range; ++k) {
+            std::fill(keys.begin() + from, keys.begin() + counts_[k], base + k);
+            from = counts_[k];
+        }
         return;
     }
     keyed_.resize(n);

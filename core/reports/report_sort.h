@@ -78,7 +78,6 @@ private:
 
     std::vector<uint32_t> counts_;
     ScratchVector<uint32_t> calls2_;
-    ScratchVector<uint64_t> keys2_;
 
     const CallRecord* calls_;
     const QCollator& collator_;
