@@ -7,6 +7,7 @@
 #include "core/reports/report_exception.h"
 #include "core/reports/report_renderer.h"
 #include "core/reports/report_sort.h"
+#include "core/reports/scratch_vector.h"
 #include "core/settings/user_data.h"
 
 #include <algorithm>
@@ -80,6 +81,15 @@ bool SameOrder(const SortKeys& a, const SortKeys& b)
                         a.secondary.descending == b.secondary.descending);
 }
 
+// A record element that takes every call and prints nothing: the calls only add to the totals.
+bool RecordsOnlyCount(const CompiledElement& e)
+{
+    if (e.records.empty() || e.records[0].filter.Active())
+        return false;
+    const TemplatePiece& piece = e.records[0].piece;
+    return piece.slots.empty() && piece.texts.size() == 1 && piece.texts[0].isEmpty();
+}
+
 void ResetAccumulator(CallRecord& k)
 {
     std::memset(&k, 0, sizeof k);
@@ -129,7 +139,7 @@ private:
     bool AdvanceKey(int field, CallRecord& k, int& key, int& lastTaken, bool first);
     static int CompareWithKey(int field, const CallRecord& c, const CallRecord& k);
     uint64_t RunKey(int field, const CallRecord& c) const;
-    void SortByGroupField(std::vector<uint32_t>& list, int field, std::vector<uint64_t>& keys);
+    void SortByGroupField(ScratchVector<uint32_t>& list, int field, ScratchVector<uint64_t>& keys);
     // One unit of work (a group or a record); now and then the progress advances and may cancel.
     void Step();
     void Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
@@ -160,10 +170,10 @@ private:
     ProgressStepper stepper_;  // steps at the first group, so Escape is seen at once
     uint32_t total_;
     Restrictions restrictions_;
-    std::vector<int> employeeRank_;             // equal for records of one name and department
-    std::vector<int> groupRank_;                // equal for trunks of one group name
-    std::vector<std::vector<uint32_t>> lists_;  // per depth
-    std::vector<std::vector<uint64_t>> keys_;   // per depth, as lists_
+    std::vector<int> employeeRank_;               // equal for records of one name and department
+    std::vector<int> groupRank_;                  // equal for trunks of one group name
+    std::vector<ScratchVector<uint32_t>> lists_;  // per depth
+    std::vector<ScratchVector<uint64_t>> keys_;   // per depth, as lists_
     std::vector<std::vector<std::vector<Segment>>> childOutput_;  // per depth, per child
     int rendered_ = 0;
     ReportCharts& charts_;
@@ -373,8 +383,8 @@ uint64_t Evaluator::RunKey(int field, const CallRecord& c) const
     }
 }
 
-void Evaluator::SortByGroupField(std::vector<uint32_t>& list, int field,
-                                 std::vector<uint64_t>& keys)
+void Evaluator::SortByGroupField(ScratchVector<uint32_t>& list, int field,
+                                 ScratchVector<uint64_t>& keys)
 {
     const uint32_t n = static_cast<uint32_t>(list.size());
     if (HasRunKey(field)) {
@@ -395,7 +405,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
     for (const int id : e.shownBy)
         chartPoints_[static_cast<std::size_t>(id)].clear();
     // 1. Selection and the order of the group field.
-    std::vector<uint32_t>& list = lists_[depth];
+    ScratchVector<uint32_t>& list = lists_[depth];
     list.clear();
     if (!input.empty() && e.filter.Active()) {
         for (std::size_t i = 0; i < input.size(); ++i)
@@ -405,7 +415,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
         list.assign(input.begin(), input.end());
     }
     const int g = e.groupField;
-    std::vector<uint64_t>& keys = keys_[depth];
+    ScratchVector<uint64_t>& keys = keys_[depth];
     keys.clear();
     if (!list.empty() && g != kFieldNone)
         SortByGroupField(list, g, keys);
@@ -516,21 +526,34 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
         } else {
             // 5.6 Record children.
             int recordNumber = 0;
-            for (uint32_t p = 0; p < runSize; ++p) {
-                if (p + 8 < runSize)
-                    PrefetchCall(calls + run[p + 8]);
-                const CallRecord& call = calls[run[p]];
-                for (const CompiledRecord& r : e.records) {
-                    if (!ElementFilterPasses(r.filter, call, p, ud_))
-                        continue;
-                    renderer_.RenderPiece(r.piece, call, 0, ++recordNumber, bytes_);
+            if (RecordsOnlyCount(e)) {
+                for (uint32_t p = 0; p < runSize; ++p) {
+                    if (p + 8 < runSize)
+                        __builtin_prefetch(&calls[run[p + 8]].cost);
+                    const CallRecord& call = calls[run[p]];
                     o.duration = WrappingAdd(o.duration, call.duration);
                     o.cost += call.cost;
                     ++groupCount;
                     ++rendered_;
-                    break;
+                    Step();
                 }
-                Step();
+            } else {
+                for (uint32_t p = 0; p < runSize; ++p) {
+                    if (p + 8 < runSize)
+                        PrefetchCall(calls + run[p + 8]);
+                    const CallRecord& call = calls[run[p]];
+                    for (const CompiledRecord& r : e.records) {
+                        if (!ElementFilterPasses(r.filter, call, p, ud_))
+                            continue;
+                        renderer_.RenderPiece(r.piece, call, 0, ++recordNumber, bytes_);
+                        o.duration = WrappingAdd(o.duration, call.duration);
+                        o.cost += call.cost;
+                        ++groupCount;
+                        ++rendered_;
+                        break;
+                    }
+                    Step();
+                }
             }
             const qsizetype recordsEnd = Size();
             if (shown()) {

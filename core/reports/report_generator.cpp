@@ -8,12 +8,14 @@
 #include "core/platform/atomic_save.h"
 #include "core/platform/home_folder.h"
 #include "core/platform/notifier.h"
+#include "core/platform/parallel.h"
 #include "core/platform/progress.h"
 #include "core/platform/regular_file.h"
 #include "core/reports/report_evaluator.h"
 #include "core/reports/report_exception.h"
 #include "core/reports/report_paths.h"
 #include "core/reports/report_renderer.h"
+#include "core/reports/scratch_vector.h"
 #include "core/resources/string_ids.h"
 #include "core/workspace/workspace.h"
 
@@ -24,6 +26,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace korvel {
@@ -167,9 +170,9 @@ PackedDateTime Packed(const QDateTime& time)
         static_cast<uint8_t>(time.time().hour()), static_cast<uint8_t>(time.time().minute())};
 }
 
-std::vector<uint32_t> SelectedCalls(const CallStore& store, std::span<const uint32_t> rows)
+ScratchVector<uint32_t> SelectedCalls(const CallStore& store, std::span<const uint32_t> rows)
 {
-    std::vector<uint32_t> sorted;
+    ScratchVector<uint32_t> sorted;
     for (const uint32_t row : rows)
         if (row < store.visibleCount)
             sorted.push_back(row);
@@ -180,21 +183,41 @@ std::vector<uint32_t> SelectedCalls(const CallStore& store, std::span<const uint
     return sorted;
 }
 
-std::vector<uint32_t> FilteredCalls(const Workspace& ws, const CallFilter& filter)
+ScratchVector<uint32_t> FilteredCalls(const Workspace& ws, const CallFilter& filter)
 {
     const CallStore& store = ws.Store();
     const FilterMatcher matcher(filter, ws.UserData());
-    std::vector<uint32_t> set;
-    set.reserve(store.visibleCount);
-    for (uint32_t row = 0; row < store.visibleCount; ++row) {
-        const uint32_t index = store.visible[row];
-        const CallRecord& call = store.calls[index];
-        // Outgoing calls that rating could not place are left out of every report.
-        if (call.direction == kOutgoing && !call.isLocal && call.destination < 0)
-            continue;
-        if (matcher.Matches(call))
-            set.push_back(index);
+    const std::size_t n = store.visibleCount;
+    // Each slice writes its calls from its own first row on; the parts then close up in slice
+    // order, so the set is in visible order whatever thread took which slice.
+    constexpr std::size_t kMinSlice = 65536;
+    const std::size_t slices = std::clamp<std::size_t>(
+        n / kMinSlice, 1, 4 * static_cast<std::size_t>(std::max(1, ParallelThreads())));
+    ScratchVector<uint32_t> set(n);
+    std::vector<std::size_t> taken(slices);
+    ParallelFor(slices, 1, [&](std::size_t first, std::size_t last) {
+        for (std::size_t slice = first; slice < last; ++slice) {
+            uint32_t* out = set.data() + n * slice / slices;
+            std::size_t count = 0;
+            for (std::size_t row = n * slice / slices; row < n * (slice + 1) / slices; ++row) {
+                const uint32_t index = store.visible[row];
+                const CallRecord& call = store.calls[index];
+                // Outgoing calls that rating could not place are left out of every report.
+                if (call.direction == kOutgoing && !call.isLocal && call.destination < 0)
+                    continue;
+                if (matcher.Matches(call))
+                    out[count++] = index;
+            }
+            taken[slice] = count;
+        }
+    });
+    std::size_t size = 0;
+    for (std::size_t slice = 0; slice < slices; ++slice) {
+        std::memmove(set.data() + size, set.data() + n * slice / slices,
+                     taken[slice] * sizeof(uint32_t));
+        size += taken[slice];
     }
+    set.resize(size);
     return set;
 }
 
@@ -268,7 +291,7 @@ ReportResult GenerateReport(Workspace& ws, const ReportRequest& request,
         to = PackedDateTime{store.latest, 23, 59};
     }
     const CallFilter filter = BuildReportFilter(s, from, to);
-    std::vector<uint32_t> recordSet;
+    ScratchVector<uint32_t> recordSet;
     if (s.type == kReportSelected) {
         recordSet = SelectedCalls(store, selectedRows);
         if (recordSet.empty()) {

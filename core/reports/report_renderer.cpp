@@ -11,6 +11,23 @@
 namespace korvel {
 namespace {
 
+// n's decimal digits at to, left-aligned; returns their count (at most 20).
+std::size_t WriteNumber(int64_t n, char* to)
+{
+    char buf[24];
+    char* p = buf + sizeof buf;
+    uint64_t u = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0)
+        *--p = '-';
+    const auto length = static_cast<std::size_t>(buf + sizeof buf - p);
+    std::memcpy(to, p, length);
+    return length;
+}
+
 // Texts shown inside attribute values of the page must not end them.
 QByteArray ColumnBytes(const QString& text)
 {
@@ -192,19 +209,8 @@ void ReportRenderer::Append(QByteArrayView value, bool clean, ReportBuffer& out)
 
 QByteArrayView ReportRenderer::Number(int64_t n)
 {
-    char buf[24];
-    char* p = buf + sizeof buf;
-    uint64_t u = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-    do {
-        *--p = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (n < 0)
-        *--p = '-';
-    value_.clear();
-    value_.append(p, buf + sizeof buf - p);
     clean_ = true;
-    return value_;
+    return QByteArrayView(digits_, static_cast<qsizetype>(WriteNumber(n, digits_)));
 }
 
 // A Windows-1252 field as UTF-8; digits and dashes, the usual content, are copied as they are.
@@ -296,11 +302,12 @@ QByteArrayView ReportRenderer::DurationValue(int64_t seconds, int modifier)
     }
     // DurationText's "h:mm:ss" without a QString per call.
     const int s = static_cast<int>(seconds);
-    Number(s / 3600);
+    const std::size_t hours = WriteNumber(s / 3600, digits_);
     const char tail[6] = {':', char('0' + s / 600 % 6), char('0' + s / 60 % 10),
                           ':', char('0' + s % 60 / 10), char('0' + s % 10)};
-    value_.append(tail, 6);
-    return value_;
+    std::memcpy(digits_ + hours, tail, sizeof tail);
+    clean_ = true;
+    return QByteArrayView(digits_, static_cast<qsizetype>(hours + sizeof tail));
 }
 
 QByteArrayView ReportRenderer::CostValue(double cost, int modifier)

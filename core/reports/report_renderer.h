@@ -126,6 +126,7 @@ private:
     TextCache::Entry fixed_[kTemplateFieldCount];  // language .. report_text2
     bool clean_ = false;                           // of the last value
     QByteArray value_;                             // scratch
+    char digits_[32] = {};                         // numbers and durations, without allocating
     char shownNumber_[32] = {};                    // the dialed number with its dashes
     QByteArray padded_;                            // scratch
     TextCache dates_, times_, durations_, costs_, exts_, trunks_, ringTimes_;

@@ -5,8 +5,33 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace korvel {
+namespace {
+
+// The primary and secondary key of a call, both ascending in the wanted order.
+std::pair<uint64_t, uint64_t> NumericKeys(const CallRecord& c, const SortKeys& keys, int p, int s)
+{
+    const bool useSecondary = s != p;
+    uint64_t k1 = NumericSortKey(c, p);
+    uint64_t k2 = useSecondary ? NumericSortKey(c, s) : 0;
+    if (keys.primary.descending)
+        k1 = ~k1;
+    if (useSecondary && keys.secondary.descending)
+        k2 = ~k2;
+    return {k1, k2};
+}
+
+void PrefetchKeys(const CallRecord* call, int p, int s)
+{
+    const char* bytes = reinterpret_cast<const char*>(call);
+    __builtin_prefetch(bytes + SortKeyOffset(p));
+    __builtin_prefetch(bytes + SortKeyOffset(s));
+}
+
+}  // namespace
+
 std::size_t SortKeyOffset(int type)
 {
     switch (type) {
@@ -45,7 +70,7 @@ void CallSliceSorter::SortKeyed(uint32_t* first, uint32_t n)
         first[i] = keyed_[i].call;
 }
 
-void CallSliceSorter::SortByKeys(uint32_t* first, uint32_t n, std::vector<uint64_t>& keys)
+void CallSliceSorter::SortByKeys(uint32_t* first, uint32_t n, ScratchVector<uint64_t>& keys)
 {
     const auto [lo, hi] = std::minmax_element(keys.begin(), keys.begin() + n);
     const uint64_t range = *hi - *lo;
@@ -57,14 +82,15 @@ void CallSliceSorter::SortByKeys(uint32_t* first, uint32_t n, std::vector<uint64
         for (std::size_t k = 1; k < counts_.size(); ++k)
             counts_[k] += counts_[k - 1];
         calls2_.resize(n);
-        keys2_.resize(n);
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t at = counts_[keys[i] - base]++;
-            calls2_[at] = first[i];
-            keys2_[at] = keys[i];
-        }
+        for (uint32_t i = 0; i < n; ++i)
+            calls2_[counts_[keys[i] - base]++] = first[i];
         std::copy(calls2_.begin(), calls2_.begin() + n, first);
-        std::copy(keys2_.begin(), keys2_.begin() + n, keys.begin());
+        // Each bucket now ends where counts_ says, so its keys are written without a copy.
+        uint32_t from = 0;
+        for (std::size_t k = 0; k <= range; ++k) {
+            std::fill(keys.begin() + from, keys.begin() + counts_[k], base + k);
+            from = counts_[k];
+        }
         return;
     }
     keyed_.resize(n);
@@ -73,6 +99,22 @@ void CallSliceSorter::SortByKeys(uint32_t* first, uint32_t n, std::vector<uint64
     SortKeyed(first, n);
     for (uint32_t i = 0; i < n; ++i)
         keys[i] = keyed_[i].k1;
+}
+
+bool CallSliceSorter::InNumericOrder(const uint32_t* first, uint32_t n, const SortKeys& keys, int p,
+                                     int s) const
+{
+    uint64_t last1 = 0, last2 = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        if (i + kPrefetch < n)
+            PrefetchKeys(calls_ + first[i + kPrefetch], p, s);
+        const auto [k1, k2] = NumericKeys(calls_[first[i]], keys, p, s);
+        if (i > 0 && (k1 < last1 || (k1 == last1 && k2 < last2)))
+            return false;
+        last1 = k1;
+        last2 = k2;
+    }
+    return true;
 }
 
 void CallSliceSorter::Sort(uint32_t* first, uint32_t n, const SortKeys& keys)
@@ -84,30 +126,16 @@ void CallSliceSorter::Sort(uint32_t* first, uint32_t n, const SortKeys& keys)
     const int s = valid(keys.secondary.type);
     const bool useSecondary = s != p;
     if (HasNumericSortKey(p) && (!useSecondary || HasNumericSortKey(s))) {
+        if (InNumericOrder(first, n, keys, p, s))
+            return;
         keyed_.resize(n);
-        bool sorted = true;
-        const std::size_t offsets[2] = {SortKeyOffset(p), SortKeyOffset(s)};
         for (uint32_t i = 0; i < n; ++i) {
-            if (i + kPrefetch < n) {
-                const char* ahead = reinterpret_cast<const char*>(calls_ + first[i + kPrefetch]);
-                __builtin_prefetch(ahead + offsets[0]);
-                __builtin_prefetch(ahead + offsets[1]);
-            }
-            const CallRecord& c = calls_[first[i]];
-            uint64_t k1 = NumericSortKey(c, p);
-            uint64_t k2 = useSecondary ? NumericSortKey(c, s) : 0;
-            if (keys.primary.descending)
-                k1 = ~k1;
-            if (useSecondary && keys.secondary.descending)
-                k2 = ~k2;
+            if (i + kPrefetch < n)
+                PrefetchKeys(calls_ + first[i + kPrefetch], p, s);
+            const auto [k1, k2] = NumericKeys(calls_[first[i]], keys, p, s);
             keyed_[i] = Keyed{k1, k2, i, first[i]};
-            if (i > 0) {
-                const Keyed& a = keyed_[i - 1];
-                sorted = sorted && (a.k1 < k1 || (a.k1 == k1 && a.k2 <= k2));
-            }
         }
-        if (!sorted)
-            SortKeyed(first, n);
+        SortKeyed(first, n);
         return;
     }
     auto less = [&](uint32_t x, uint32_t y) {

@@ -3,10 +3,14 @@
 // sorted by one field stays in the order the level above gave it), and on precomputed 64-bit
 // keys wherever the field allows, so the call records are read once per sort.
 #include "core/calls/call_record.h"
+#include "core/platform/parallel.h"
+#include "core/reports/scratch_vector.h"
 #include "core/workspace/call_sort.h"
 
 #include <QCollator>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,41 +38,50 @@ public:
     void Sort(uint32_t* first, uint32_t n, const SortKeys& keys);
 
     // Ascending by keyOf(call), stable. keys receives the sorted keys, one per call.
-    // keyOffset: where in the record keyOf reads.
+    // keyOffset: where in the record keyOf reads. keyOf is called from several threads at once.
     template <typename KeyOf>
     void SortByKey(uint32_t* first, uint32_t n, KeyOf keyOf, std::size_t keyOffset,
-                   std::vector<uint64_t>& keys)
+                   ScratchVector<uint64_t>& keys)
     {
         keys.resize(n);
-        bool sorted = true;
-        for (uint32_t i = 0; i < n; ++i) {
-            if (i + kPrefetch < n)
-                __builtin_prefetch(reinterpret_cast<const char*>(calls_ + first[i + kPrefetch]) +
-                                   keyOffset);
-            keys[i] = keyOf(calls_[first[i]]);
-            sorted = sorted && (i == 0 || keys[i - 1] <= keys[i]);
-        }
-        if (!sorted)
+        auto fill = [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                if (i + kPrefetch < end)
+                    __builtin_prefetch(
+                        reinterpret_cast<const char*>(calls_ + first[i + kPrefetch]) + keyOffset);
+                keys[i] = keyOf(calls_[first[i]]);
+            }
+        };
+        if (n >= kParallelKeys)
+            ParallelFor(n, kParallelKeys / 2, fill);
+        else
+            fill(0, n);
+        if (!std::is_sorted(keys.begin(), keys.begin() + n))
             SortByKeys(first, n, keys);
     }
 
 private:
     static constexpr uint32_t kPrefetch = 8;
+    // Below this many calls a slice of work for other threads costs more than it saves.
+    static constexpr uint32_t kParallelKeys = 1 << 16;
     struct Keyed {
         uint64_t k1, k2;
         uint32_t position, call;
     };
     void SortKeyed(uint32_t* first, uint32_t n);
     // Stable; a counting sort when the keys span a small range.
-    void SortByKeys(uint32_t* first, uint32_t n, std::vector<uint64_t>& keys);
+    void SortByKeys(uint32_t* first, uint32_t n, ScratchVector<uint64_t>& keys);
+    // Whether the slice is in the order of the numeric keys p and s already; reads the calls
+    // once and writes nothing.
+    bool InNumericOrder(const uint32_t* first, uint32_t n, const SortKeys& keys, int p,
+                        int s) const;
 
     std::vector<uint32_t> counts_;
-    std::vector<uint32_t> calls2_;
-    std::vector<uint64_t> keys2_;
+    ScratchVector<uint32_t> calls2_;
 
     const CallRecord* calls_;
     const QCollator& collator_;
-    std::vector<Keyed> keyed_;
+    ScratchVector<Keyed> keyed_;
 };
 
 // Where in a call record the sort key of a column type is read.

@@ -297,6 +297,48 @@ TEST_F(ReportGeneratorTest, RecordsFollowSortAttributeOrListOrder)
     EXPECT_EQ(QStringLiteral("a1a2i3T=3"), Run(Report(two)));
 }
 
+// Sets large enough to be filtered and keyed in several slices at once come out whole and in
+// list order, with or without a report filter.
+TEST_F(ReportGeneratorTest, LargeSetsKeepListOrderAcrossSlices)
+{
+    constexpr uint32_t kCalls = 300000;
+    std::vector<CallFileRecord> calls;
+    QString ann, bob;
+    int annCalls = 0;
+    for (uint32_t i = 0; i < kCalls; ++i) {
+        const bool isAnn = i % 3 != 0;
+        const uint32_t minute = i;  // one call a minute keeps the list order the file's
+        const PackedDateTime at{PackedDate{2024, static_cast<uint8_t>(1 + minute / (28 * 1440)),
+                                           static_cast<uint8_t>(1 + minute / 1440 % 28)},
+                                static_cast<uint8_t>(minute / 60 % 24),
+                                static_cast<uint8_t>(minute % 60)};
+        const uint32_t duration = 1 + i % 997;
+        calls.push_back(MakeFileCall("", isAnn ? 100 : 102, 1, at, duration, 1));
+        (isAnn ? ann : bob) += QString::number(duration) + QLatin1Char(',');
+        annCalls += isAnn;
+    }
+    const QString path = dir_.filePath(QStringLiteral("Calls/large.kvl"));
+    ASSERT_TRUE(test::WriteCallFile(path, calls));
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    ASSERT_EQ(kCalls, ws_.Store().visibleCount);
+
+    ReportRequest base;
+    base.period = FilterPeriod{PackedDateTime{PackedDate{2024, 1, 1}, 0, 0},
+                               PackedDateTime{PackedDate{2024, 12, 31}, 23, 59}};
+    const QString byEmployee = Report(Group(
+        R"(field="employee" notempty="1")",
+        QStringLiteral(R"(<record><var field="duration" modifier="raw"/><text>,</text></record>)"),
+        "employee"));
+    const QString annTotal = QStringLiteral("Ann=%1;").arg(annCalls);
+    EXPECT_EQ(annTotal + ann + QStringLiteral("Bob=%1;").arg(kCalls - annCalls) + bob +
+                  QStringLiteral("T=%1").arg(kCalls),
+              Run(byEmployee, &base));
+    base.settings.type = kReportEmployee;
+    base.settings.user = QStringLiteral("Ann");
+    base.settings.group = QStringLiteral("Sales");
+    EXPECT_EQ(annTotal + ann + QStringLiteral("T=%1").arg(annCalls), Run(byEmployee, &base));
+}
+
 TEST_F(ReportGeneratorTest, ReportTypesSelectCallsAndNameThemselves)
 {
     const QString head = QStringLiteral(
