@@ -1,3 +1,5 @@
+// A hand-made pool rather than oneTBB's parallel_for: loading and rating a million calls ran
+// faster on it with eight cores and with two.
 #include "core/platform/parallel.h"
 
 #include <sched.h>
