@@ -1,7 +1,7 @@
 // Loading, filtering, sorting and re-rating the calls of a large office (korvel-demo's large
 // profile: 6 carriers x 400 prefixes, 8,000 destinations, 2,000 contacts, 500 employees).
-// Run: build/bin/workspace_bench [--benchmark_filter=...]; set KORVEL_BENCH_10M=1 to add the
-// ten-million-call file (640 MB on disk, about 1.7 GB in memory).
+// Run: build/bin/workspace_bench [--benchmark_filter=...]; set KORVEL_BENCH_10M=1 to add ten
+// million calls in three monthly files (640 MB on disk). `taskset -c 0,1` measures two cores.
 #include "core/filter/call_filter.h"
 #include "core/platform/ansi.h"
 #include "core/platform/notifier.h"
@@ -27,12 +27,13 @@ namespace {
 struct DemoData {
     std::unique_ptr<QTemporaryDir> dir;
     QString callFile;
+    QStringList callFiles;  // one a month
 };
 
-const DemoData& Demo(uint64_t calls)
+const DemoData& Demo(uint64_t calls, int months = 1)
 {
-    static std::map<uint64_t, DemoData> cache;
-    auto it = cache.find(calls);
+    static std::map<std::pair<uint64_t, int>, DemoData> cache;
+    auto it = cache.find({calls, months});
     if (it != cache.end())
         return it->second;
     DemoData data;
@@ -40,7 +41,7 @@ const DemoData& Demo(uint64_t calls)
     DemoOptions options;
     options.outDir = data.dir->path();
     options.calls = calls;
-    options.months = 1;
+    options.months = months;
     options.profile = DemoProfile::Large;
     options.endYear = 2024;
     options.endMonth = 3;
@@ -50,18 +51,20 @@ const DemoData& Demo(uint64_t calls)
         std::abort();
     }
     data.callFile = report.callFiles.front().path;
-    return cache.emplace(calls, std::move(data)).first->second;
+    for (const auto& file : report.callFiles)
+        data.callFiles.append(file.path);
+    return cache.emplace(std::pair{calls, months}, std::move(data)).first->second;
 }
 
 // A workspace over a demo home with its calls loaded.
 struct Loaded {
-    explicit Loaded(uint64_t calls)
-        : demo(Demo(calls))
+    explicit Loaded(uint64_t calls, int months = 1)
+        : demo(Demo(calls, months))
         , profile(demo.dir->filePath(QStringLiteral("korvel.ini")))
         , ws(profile, demo.dir->path(), notifier, progress)
     {
         ws.LoadState();
-        if (!ws.LoadSettings() || !ws.OpenCallFiles({demo.callFile}))
+        if (!ws.LoadSettings() || !ws.OpenCallFiles(demo.callFiles))
             std::abort();
         ws.StopAutoRefresh();
     }
@@ -83,6 +86,14 @@ long PeakResidentKiB()
     return 0;
 }
 
+// Later peaks then measure only what follows, not the benchmarks before.
+void ResetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
 void BM_ReadFileBytes(benchmark::State& state)
 {
     const DemoData& demo = Demo(static_cast<uint64_t>(state.range(0)));
@@ -97,12 +108,15 @@ void BM_ReadFileBytes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// range(0) calls in range(1) monthly files, opened together.
 void BM_OpenAndRate(benchmark::State& state)
 {
     const auto calls = static_cast<uint64_t>(state.range(0));
-    Loaded loaded(calls);
+    Loaded loaded(calls, static_cast<int>(state.range(1)));
+    loaded.ws.CloseCalls();
+    ResetPeakResident();
     for (auto _ : state) {
-        if (!loaded.ws.OpenCallFiles({loaded.demo.callFile}))
+        if (!loaded.ws.OpenCallFiles(loaded.demo.callFiles))
             std::abort();
         loaded.ws.StopAutoRefresh();
     }
@@ -220,7 +234,8 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)
-        ->Arg(1000000)
+        ->Args({1000000, 1})
+        ->Args({1000000, 3})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     if (qEnvironmentVariableIntValue("KORVEL_BENCH_10M")) {
@@ -229,7 +244,7 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)
-            ->Arg(10000000)
+            ->Args({10000000, 3})
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(3);

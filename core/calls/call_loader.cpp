@@ -20,7 +20,28 @@ namespace {
 // under a second even on one core and full of damaged records.
 constexpr uint32_t kChunkRecords = 16384;
 
+constexpr qint64 kMaxRecords = 0xF0000000LL;
+
+void LogGrowth(int64_t grown)
+{
+    if (grown > 0)
+        DebugLog("new calls array size: %d", static_cast<int>(grown));
+}
+
 }  // namespace
+
+void ReserveForCallFiles(CallStore& store, const QStringList& paths)
+{
+    qint64 records = 0;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        const qint64 length = info.isFile() ? info.size() : 0;
+        if (length % static_cast<qint64>(sizeof(CallFileRecord)) == 0)
+            records += length / static_cast<qint64>(sizeof(CallFileRecord));
+    }
+    if (records > 0 && records <= kMaxRecords)
+        LogGrowth(store.Reserve(static_cast<uint32_t>(records)));
+}
 
 int LoadCallFile(CallStore& store, const QString& path, bool refresh,
                  const CallProcessor& processor, Progress& progress)
@@ -32,7 +53,7 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
     if (length % static_cast<qint64>(sizeof(CallFileRecord)) != 0)
         return kLoadCorrupt;
     const qint64 total = length / static_cast<qint64>(sizeof(CallFileRecord));
-    if (total > 0xF0000000LL)
+    if (total > kMaxRecords)
         return kLoadCorrupt;
     const auto n = static_cast<uint32_t>(total);
 
@@ -62,8 +83,7 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
     const int64_t grown = store.Reserve(toRead);
     if (grown < 0)
         result = kLoadCorrupt;
-    else if (grown > 0)
-        DebugLog("new calls array size: %d", static_cast<int>(grown));
+    LogGrowth(grown);
 
     std::unique_ptr<CallFileRecord[]> buffer(
         result == kLoadOk ? new CallFileRecord[std::min(toRead, kChunkRecords) + 1] : nullptr);

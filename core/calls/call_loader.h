@@ -4,6 +4,7 @@
 #include "core/calls/call_store.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace korvel {
 
@@ -32,5 +33,10 @@ enum LoadResult {
 // user cancelled. Records read before a failure stay. Escape stops at a multiple of 500.
 int LoadCallFile(CallStore& store, const QString& path, bool refresh,
                  const CallProcessor& processor, Progress& progress);
+
+// Makes room for every record of these files at once, so loading them one after another fills
+// the store in place instead of copying it per file. Files LoadCallFile would refuse add
+// nothing; running out of memory here is left for LoadCallFile to report.
+void ReserveForCallFiles(CallStore& store, const QStringList& paths);
 
 }  // namespace korvel

@@ -55,39 +55,43 @@ static_assert(offsetof(CallFileRecord, suppliedCost) == 48);
 static_assert(offsetof(CallFileRecord, ringTime) == 52);
 static_assert(offsetof(CallFileRecord, partyName) == 54);
 
-// Natural alignment: the store keeps millions of these in one array and rating reads them.
+// Millions are kept in one array: each is naturally aligned with one byte of padding, the
+// fields that filtering, sorting and reports read most fill its first cache line, the texts
+// follow. Fields narrower than their file field or than 32 bits hold every value they can get:
+// the file's direction byte and float cost, a carrier number, two flags. The account code keeps
+// room for an employee's 15 digits, which reports put into a record as a group's key.
 struct CallRecord {
+    double cost;         // main currency, derived by rating
+    float suppliedCost;  // the file's float, so kept exactly
     uint32_t extension;
     uint32_t trunk;
-    char dialedNumber[32];  // as dialed, never with the dashes of rating (see dialedDashes)
-    char accountCode[16];
-    PackedDateTime start;
     int32_t duration;
-    char disposition[2];  // not terminated
-    uint32_t ringTime;
-    double suppliedCost;
-    uint32_t meteringPulses;
-    char partyName[16];  // always terminated
-    uint32_t direction;
-    // Derived by rating; decoding leaves them all zero.
-    int32_t callType;  // 0 local, 1 long distance, 2 international, 3.. user-defined 1..
     // Bit i: the shown number has a dash before character i of dialedNumber. Kept apart so
     // re-rating starts from the number as dialed without decoding the call again.
     uint32_t dialedDashes;
-    double cost;  // main currency
+    // Derived by rating, as are cost, carrier, isLocal and isFree; decoding leaves them zero.
+    int32_t callType;  // 0 local, 1 long distance, 2 international, 3.. user-defined 1..
     int32_t employee;
     int32_t trunkIndex;
     int32_t destination;
     int32_t contact;
-    int32_t carrier;
     int32_t department;
     int32_t project;
-    uint32_t isLocal;
-    uint32_t isFree;
+    PackedDateTime start;
+    char disposition[2];  // not terminated
+    uint32_t ringTime;
+    uint32_t meteringPulses;
+    uint8_t direction;
+    int8_t carrier;  // 0..5
+    uint8_t isLocal;
+    uint8_t isFree;
+    char dialedNumber[32];  // as dialed, never with the dashes of rating (see dialedDashes)
+    char accountCode[16];
+    char partyName[kPartyNameBytes + 1];  // always terminated
 };
 
-// Millions are kept in memory: the dash positions live in what was padding.
-static_assert(sizeof(CallRecord) == 168);
+static_assert(sizeof(CallRecord) == 136);
+static_assert(offsetof(CallRecord, disposition) + sizeof(CallRecord::disposition) == 64);
 
 inline constexpr int kShownNumberCapacity = 31;
 

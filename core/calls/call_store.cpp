@@ -133,10 +133,15 @@ void CallStore::ForgetCalls()
 void CallStore::AppendCall(bool shown)
 {
     const PackedDate& d = calls[count].start.date;
-    if (count == 0 || CompareDate(d, earliest) < 0)
-        earliest = d;
-    if (count == 0 || CompareDate(d, latest) > 0)
-        latest = d;
+    // Files hold their calls in time order, so most calls fall on a day already at either end.
+    if (count == 0) {
+        earliest = latest = d;
+    } else if (!(d == latest) && !(d == earliest)) {
+        if (CompareDate(d, earliest) < 0)
+            earliest = d;
+        if (CompareDate(d, latest) > 0)
+            latest = d;
+    }
     if (shown)
         Show(count);
     ++count;

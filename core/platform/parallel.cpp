@@ -1,4 +1,8 @@
+// A hand-made pool rather than oneTBB's parallel_for: loading and rating a million calls ran
+// faster on it with eight cores and with two.
 #include "core/platform/parallel.h"
+
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,12 +14,22 @@
 namespace korvel {
 namespace {
 
+// The processors this process may run on (taskset, cpusets), not every one the machine has:
+// more threads than those only take turns on them.
+unsigned UsableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 class Pool {
 public:
     Pool()
     {
-        const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-        const int workers = static_cast<int>(std::min(hw, 16u)) - 1;
+        const int workers = static_cast<int>(std::min(UsableProcessors(), 16u)) - 1;
         for (int i = 0; i < workers; ++i)
             threads_.emplace_back([this] { Work(); });
     }

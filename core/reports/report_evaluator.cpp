@@ -95,7 +95,7 @@ void ResetAccumulator(CallRecord& k)
     std::memset(&k, 0, sizeof k);
     k.employee = k.trunkIndex = k.destination = k.contact = k.carrier = k.department = k.project =
         -1;
-    k.direction = static_cast<uint32_t>(-1);
+    k.direction = static_cast<uint8_t>(-1);
     k.callType = -1;
     k.start.hour = 255;  // the first hour key is 0
 }

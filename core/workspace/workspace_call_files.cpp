@@ -30,6 +30,7 @@ bool Workspace::OpenCallFiles(const QStringList& paths)
         CloseCalls();
     Emit(&WorkspaceObserver::ListAboutToChange);
     const Processor processor(*this);
+    ReserveForCallFiles(store_, paths);
     for (const QString& path : paths) {
         const int result = LoadCallFile(store_, path, false, processor, progress_);
         filter_.SetLoadedPeriod(Loaded());

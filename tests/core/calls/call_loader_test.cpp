@@ -68,6 +68,28 @@ TEST_F(CallLoaderTest, ArraysGrowInWholeBlocks)
     }
 }
 
+// Opening several files sizes the arrays once for all of them; loading then fills them in place.
+TEST_F(CallLoaderTest, SeveralFilesShareOneArraySizedUpFront)
+{
+    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(1500)));
+    ASSERT_TRUE(WriteCallFile(Path("b.kvl"), MakeFileCalls(600, 7)));
+    QFile odd(Path("odd.kvl"));
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+    odd.write(QByteArray(64 * 1000 + 1, '\0'));
+    odd.close();
+    ReserveForCallFiles(store_,
+                        {Path("a.kvl"), Path("missing.kvl"), Path("odd.kvl"), Path("b.kvl")});
+    EXPECT_EQ(3072u, store_.calls.capacity());
+    EXPECT_EQ(store_.calls.capacity(), store_.visible.capacity());
+    const CallRecord* const sized = store_.calls.data();
+    ASSERT_EQ(0, Load(Path("a.kvl")));
+    ASSERT_EQ(0, Load(Path("b.kvl")));
+    EXPECT_EQ(sized, store_.calls.data());
+    EXPECT_EQ(2100u, store_.count);
+    EXPECT_EQ(7, store_.calls[1500].duration);
+    ExpectTotalsMatchVisible();
+}
+
 TEST_F(CallLoaderTest, LoadsRatesAndFiltersInFileOrder)
 {
     ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(3000)));
