@@ -1,3 +1,4 @@
+#include "gui/report_html.h"
 #include "support/print_qstring.h"
 #include "ui/reports/report_browser.h"
 #include "ui/reports/report_pieces.h"
@@ -15,34 +16,6 @@
 
 namespace korvel {
 namespace {
-
-// A call list as the shipped template writes it: styles in the head, a letterhead table, a
-// grid whose head row gives the column widths, class-styled cells and a total row.
-QString CallList(int rows)
-{
-    QString html = QStringLiteral(
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n<html><head>"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
-        "<title>Call list</title><style type=\"text/css\">"
-        "body { font-size: 9pt; }\ntd.num { text-align: right; }\n"
-        "tr.total td { background-color: #dde5ee; font-weight: bold; }\n"
-        "table.grid { border-collapse: collapse; margin-bottom: 8pt; }</style></head>\n"
-        "<body><table width=\"100%\"><tr><td>Acme</td><td align=\"right\">Office</td></tr>"
-        "<tr><td>Street 1</td><td></td></tr></table>\n<h1>Call list</h1>\n"
-        "<div><table class=\"grid\" width=\"100%\" border=\"1\" cellspacing=\"0\">\n"
-        "<thead><tr><th width=\"10%\">#</th><th width=\"60%\">Number</th>"
-        "<th width=\"30%\">Cost</th></tr></thead>\n");
-    for (int i = 1; i <= rows; ++i)
-        html += QStringLiteral("<tr><td class=\"num\">%1</td><td>0049 30 %1</td>"
-                               "<td class=\"num\">%2.50</td></tr>\n")
-                    .arg(i)
-                    .arg(i % 7);
-    html += QStringLiteral("<tr class=\"total\"><td colspan=\"2\">All calls: %1</td>"
-                           "<td class=\"num\">9.99</td></tr>\n</table></div>\n"
-                           "<p>End of report</p></body></html>\n")
-                .arg(rows);
-    return html;
-}
 
 // The text line by line; the empty block Qt keeps between two tables is no text.
 QStringList Lines(const QTextDocument& doc)
@@ -83,11 +56,11 @@ TEST(ReportPieces, CutsOnlyBetweenRowsOfOuterTablesAndLosesNothing)
         qsizetype piece;
         qsizetype count;
     } cases[] = {
-        {"short", CallList(3), 100000, 10, 1},
+        {"short", test::CallList(3), 100000, 10, 1},
         {"no body tag", QStringLiteral("<table><tr><td>1</td></tr><tr><td>2</td></tr></table>"), 1,
          1, 1},
         // Every row after the letterhead begins a piece; the head row never does.
-        {"row by row", CallList(20), CallList(0).indexOf(u"<thead>"), 1, 22},
+        {"row by row", test::CallList(20), test::CallList(0).indexOf(u"<thead>"), 1, 22},
         {"nested", nested, 1, 1, 3},
     };
     for (const auto& c : cases) {
@@ -108,7 +81,7 @@ TEST(ReportPieces, CutsOnlyBetweenRowsOfOuterTablesAndLosesNothing)
 
 TEST(ReportPieces, ReopensWhatWasOpenAtTheCut)
 {
-    const ReportPieces pieces(CallList(40), CallList(20).size(), 500);
+    const ReportPieces pieces(test::CallList(40), test::CallList(20).size(), 500);
     ASSERT_GT(pieces.Count(), 2);
     const QString second = pieces.Piece(1);
     EXPECT_TRUE(second.contains(
@@ -136,7 +109,7 @@ protected:
 // the head's styles on the last rows, one set of column widths.
 TEST_F(GuiReportBrowser, ALongReportFillsInToTheWholeReport)
 {
-    const QString html = CallList(1500);
+    const QString html = test::CallList(1500);
     ReportBrowser browser;
     browser.resize(800, 600);
     browser.show();
@@ -184,12 +157,12 @@ TEST_F(GuiReportBrowser, AShortReportIsShownWholeAndClosingWhileFillingStopsIt)
 {
     ReportBrowser browser;
     QSignalSpy completed(&browser, &ReportBrowser::Completed);
-    browser.Open(Write(CallList(5)));
+    browser.Open(Write(test::CallList(5)));
     EXPECT_TRUE(browser.Complete());
     EXPECT_EQ(browser.document(), &browser.WholeDocument());
     EXPECT_EQ(QUrl::fromLocalFile(path_), browser.source());
 
-    browser.Open(Write(CallList(1500)));
+    browser.Open(Write(test::CallList(1500)));
     EXPECT_EQ(QUrl::fromLocalFile(path_), browser.source());
     browser.StopFilling();
     QCoreApplication::processEvents();
@@ -197,7 +170,7 @@ TEST_F(GuiReportBrowser, AShortReportIsShownWholeAndClosingWhileFillingStopsIt)
     EXPECT_EQ(0, completed.count());
     browser.FillNow();
     EXPECT_TRUE(browser.Complete());
-    EXPECT_EQ(Whole(CallList(1500)), Lines(*browser.document()));
+    EXPECT_EQ(Whole(test::CallList(1500)), Lines(*browser.document()));
 }
 
 }  // namespace
