@@ -20,8 +20,9 @@ namespace korvel {
 
 namespace {
 
-// About a screen of call-list rows: laid out well within the time a preview may take to show.
-constexpr qsizetype kFirstChars = 16 * 1024;
+// About a window's height of call-list rows (some 40): laid out well within the time a preview
+// may take to show; a taller window gets the rest with the first step.
+constexpr qsizetype kFirstChars = 10 * 1024;
 // A step's rows appear in well under a frame of typing or scrolling.
 constexpr qsizetype kPieceChars = 8 * 1024;
 constexpr qint64 kStepMilliseconds = 30;
