@@ -170,6 +170,7 @@ TEST_F(GuiReportBrowser, AShortReportIsShownWholeAndClosingWhileFillingStopsIt)
     EXPECT_EQ(0, completed.count());
     browser.FillNow();
     EXPECT_TRUE(browser.Complete());
+    EXPECT_EQ(1, completed.count());
     EXPECT_EQ(Whole(test::CallList(1500)), Lines(*browser.document()));
 }
 

@@ -23,8 +23,9 @@ namespace {
 // About a window's height of call-list rows (some 40): laid out well within the time a preview
 // may take to show; a taller window gets the rest with the first step.
 constexpr qsizetype kFirstChars = 10 * 1024;
-// A step's rows appear in well under a frame of typing or scrolling.
+// Some 30 rows a piece: short pauses for the window between pieces while it fills in.
 constexpr qsizetype kPieceChars = 8 * 1024;
+// Quick pieces (short rows) are taken several to a step up to this time.
 constexpr qint64 kStepMilliseconds = 30;
 
 bool IsHtmlName(const QString& path)
@@ -86,12 +87,12 @@ bool ReportBrowser::Complete() const { return !pieces_ || next_ >= pieces_->Coun
 
 void ReportBrowser::FillNow()
 {
+    if (Complete())
+        return;
+    timer_->stop();
     while (!Complete())
         AppendPiece();
-    if (timer_->isActive()) {
-        timer_->stop();
-        Q_EMIT Completed();
-    }
+    Q_EMIT Completed();
 }
 
 void ReportBrowser::StopFilling() { timer_->stop(); }
