@@ -1,8 +1,10 @@
 // Time from the OK of the report dialog to the preview showing the report: generating a call
 // list of 5,000 rows over the demo office, writing it, and laying out and painting its first
-// screen in the preview. Reports the time per report and the rows per second.
+// screen in the preview. Reports the time per report and the rows per second, and as
+// "complete_ms" the time until the preview holds the whole report (a long report fills in after
+// its first screen shows; the window is usable meanwhile).
 //
-// Limit: 500 ms.
+// Limit: 500 ms to the first screen.
 #include "core/format/calendar.h"
 #include "core/platform/profile.h"
 #include "core/reports/report_settings.h"
@@ -24,7 +26,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -86,7 +87,8 @@ void Load(Office& o)
 }
 
 // Accepts the report dialog over the whole month, says Yes to showing a large report, and
-// closes the preview once it has painted; times what lies between, less the question.
+// closes the preview once it holds the whole report; times what lies between, less the
+// question, to the first paint and to the whole report.
 class Driver final : public QObject {
 public:
     Driver() { qApp->installEventFilter(this); }
@@ -94,6 +96,7 @@ public:
 
     QElapsedTimer clock;
     qint64 nanoseconds = -1;
+    qint64 completeNanoseconds = -1;
     qint64 asking = 0;  // while the size question was up
     int rows = 0;
 
@@ -128,7 +131,15 @@ protected:
                     return;
                 f->Browser()->viewport()->repaint();
                 nanoseconds = clock.nsecsElapsed() - asking;
-                f->RunCommand(kCmdPreviewClose);
+                const auto finish = [this, f] {
+                    completeNanoseconds = clock.nsecsElapsed() - asking;
+                    if (f)
+                        f->RunCommand(kCmdPreviewClose);
+                };
+                if (f->Browser()->Complete())
+                    finish();
+                else
+                    connect(f->Browser(), &ReportBrowser::Completed, this, finish);
             });
         }
         return false;
@@ -146,15 +157,19 @@ void OkToPreview(benchmark::State& state)
         state.SkipWithError("no demo office");
         return;
     }
+    double completeMs = 0;
     for (auto _ : state) {
         Driver driver;
         office->frame->RunCommand(kCmdReports);
-        if (driver.nanoseconds < 0) {
+        if (driver.nanoseconds < 0 || driver.completeNanoseconds < 0) {
             state.SkipWithError("no preview");
             return;
         }
         state.SetIterationTime(static_cast<double>(driver.nanoseconds) / 1e9);
+        completeMs += static_cast<double>(driver.completeNanoseconds) / 1e6;
     }
+    state.counters["complete_ms"] =
+        benchmark::Counter(completeMs, benchmark::Counter::kAvgIterations);
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(kRows),
                                                   benchmark::Counter::kIsIterationInvariantRate);
 }

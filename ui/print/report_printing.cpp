@@ -107,19 +107,6 @@ void DrawBand(QPainter& painter, const Band& band, const QRectF& rect)
                              band.parts[i]);
 }
 
-// Reports declare their charset (UTF-8, or Windows-1252 from older templates).
-QString DecodeHtml(const QByteArray& bytes)
-{
-    QStringDecoder declared = QStringDecoder::decoderForHtml(bytes);
-    if (declared.isValid() && declared.name() != QLatin1StringView("UTF-8"))
-        return declared.decode(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return AnsiToQString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 }  // namespace
 
 void ApplyPageSettings(const PageSettings& settings, QPagedPaintDevice& device)
@@ -213,6 +200,18 @@ bool PrintDocument(QTextDocument& document, QPagedPaintDevice& device, const Pag
     return painter.end();
 }
 
+QString DecodeReportHtml(const QByteArray& bytes)
+{
+    QStringDecoder declared = QStringDecoder::decoderForHtml(bytes);
+    if (declared.isValid() && declared.name() != QLatin1StringView("UTF-8"))
+        return declared.decode(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return AnsiToQString(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 bool WriteReportPdf(const QString& htmlPath, const QString& pdfPath, const PageSettings& settings,
                     QString* error)
 {
@@ -226,7 +225,7 @@ bool WriteReportPdf(const QString& htmlPath, const QString& pdfPath, const PageS
         return fail(kStrErrorOpeningFile, htmlPath);
     QTextDocument document;
     document.setBaseUrl(QUrl::fromLocalFile(htmlPath));
-    document.setHtml(DecodeHtml(in.readAll()));
+    document.setHtml(DecodeReportHtml(in.readAll()));
     in.close();
 
     QBuffer pdf;

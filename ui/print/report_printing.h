@@ -28,6 +28,10 @@ void TakePageLayout(const QPageLayout& layout, PageSettings& settings);
 bool PrintDocument(QTextDocument& document, QPagedPaintDevice& device,
                    const PageSettings& settings);
 
+// A written report's text in the charset it declares; without a declaration UTF-8 when the
+// bytes are valid UTF-8, else the Windows code page.
+QString DecodeReportHtml(const QByteArray& bytes);
+
 // The HTML file at htmlPath (in the charset it declares) as a PDF at pdfPath with the page
 // setup and page numbers of settings. The old file at pdfPath stays until the new one is
 // whole. False with *error set (a message for the user) when reading or writing fails.

@@ -19,16 +19,19 @@ namespace {
 constexpr double kMaxScale = 4;
 constexpr int kMaxSide = 8192;
 
-QImage Rendered(const QString& path, const QTextImageFormat& format, double scale)
+}  // namespace
+
+QImage RenderSvgFile(const QString& path, QSizeF size, double scale)
 {
     QSvgRenderer svg(path);
     if (!svg.isValid())
         return QImage();
-    QSizeF size = svg.defaultSize();
-    if (format.width() > 0)
-        size.setWidth(format.width());
-    if (format.height() > 0)
-        size.setHeight(format.height());
+    const QSizeF own = svg.defaultSize();
+    if (size.width() <= 0)
+        size.setWidth(own.width());
+    if (size.height() <= 0)
+        size.setHeight(own.height());
+    scale = std::clamp(scale, 1.0, kMaxScale);
     const QSize pixels(std::clamp(static_cast<int>(std::ceil(size.width() * scale)), 1, kMaxSide),
                        std::clamp(static_cast<int>(std::ceil(size.height() * scale)), 1, kMaxSide));
     QImage image(pixels, QImage::Format_RGB32);
@@ -42,11 +45,8 @@ QImage Rendered(const QString& path, const QTextImageFormat& format, double scal
     return image;
 }
 
-}  // namespace
-
 void RenderSvgImages(QTextDocument& document, const QUrl& base, double scale)
 {
-    scale = std::clamp(scale, 1.0, kMaxScale);
     QSet<QString> done;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -62,7 +62,9 @@ void RenderSvgImages(QTextDocument& document, const QUrl& base, double scale)
             const QUrl url = base.resolved(QUrl(name));
             if (!url.isLocalFile())
                 continue;
-            const QImage picture = Rendered(url.toLocalFile(), image, scale);
+            const QImage picture = RenderSvgFile(
+                url.toLocalFile(),
+                QSizeF(std::max(0.0, image.width()), std::max(0.0, image.height())), scale);
             if (picture.isNull())
                 continue;
             // Looked up by the name as written or as resolved against the document's own base.

@@ -11,7 +11,6 @@
 #include "core/resources/string_ids.h"
 #include "ui/lang/help_window.h"
 #include "ui/print/report_printing.h"
-#include "ui/print/svg_images.h"
 #include "ui/reports/page_numbers_dialog.h"
 #include "ui/shell/app_icon.h"
 #include "ui/shell/toolbar_icons.h"
@@ -30,7 +29,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QShortcut>
-#include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -58,7 +56,7 @@ CReportForm::CReportForm(const QString& path, Profile& profile, Notifier& notifi
     , settings_(LoadPageSettings(profile))
     , opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
     , toolbar_(new QToolBar(this))
-    , browser_(new QTextBrowser(this))
+    , browser_(new ReportBrowser(this))
 {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setWindowIcon(AppIcon());
@@ -68,8 +66,7 @@ CReportForm::CReportForm(const QString& path, Profile& profile, Notifier& notifi
     SetControlId(browser_, kCtlBrowserPlace);
     browser_->setContextMenuPolicy(Qt::NoContextMenu);
     browser_->setOpenExternalLinks(true);
-    browser_->setSource(QUrl::fromLocalFile(path_));
-    RenderSvgImages(*browser_->document(), QUrl::fromLocalFile(path_), devicePixelRatioF());
+    browser_->Open(path_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -134,7 +131,7 @@ void CReportForm::OnPrint()
     ApplyPageSettings(settings_, printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        PrintDocument(*browser_->document(), printer, settings_);
+        PrintDocument(browser_->WholeDocument(), printer, settings_);
 }
 
 void CReportForm::OnPrintPreview()
@@ -143,7 +140,7 @@ void CReportForm::OnPrintPreview()
     ApplyPageSettings(settings_, printer);
     QPrintPreviewDialog dialog(&printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { PrintDocument(*browser_->document(), *p, settings_); });
+            [this](QPrinter* p) { PrintDocument(browser_->WholeDocument(), *p, settings_); });
     dialog.exec();
     // The preview's own page setup is kept, as the page setup command keeps its.
     TakePageLayout(printer.pageLayout(), settings_);
@@ -215,6 +212,7 @@ void CReportForm::keyPressEvent(QKeyEvent* event)
 
 void CReportForm::done(int result)
 {
+    browser_->StopFilling();
     ProfileUpdate update(profile_);
     WindowLayout placement;
     placement.geometry = normalGeometry().isValid() ? normalGeometry() : geometry();

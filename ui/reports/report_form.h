@@ -3,6 +3,7 @@
 // printing, print preview, page setup, saving as HTML or PDF, page numbers and opening the file
 // in the desktop's web browser.
 #include "ui/print/page_settings.h"
+#include "ui/reports/report_browser.h"
 
 #include <QDialog>
 #include <QHash>
@@ -11,7 +12,6 @@
 #include <functional>
 
 class QAction;
-class QTextBrowser;
 class QToolBar;
 class QUrl;
 
@@ -34,7 +34,7 @@ public:
     // The preview's result: the file was opened in the web browser and must be kept.
     bool OpenedElsewhere() const { return openedElsewhere_; }
     const QString& Path() const { return path_; }
-    QTextBrowser* Browser() const { return browser_; }
+    ReportBrowser* Browser() const { return browser_; }
     QAction* Action(int commandId) const { return actions_.value(commandId); }
     const PageSettings& Settings() const { return settings_; }
     void SetOpener(Opener opener) { opener_ = std::move(opener); }
@@ -62,7 +62,7 @@ private:
     Opener opener_;
     bool openedElsewhere_ = false;
     QToolBar* toolbar_;
-    QTextBrowser* browser_;
+    ReportBrowser* browser_;
     QHash<int, QAction*> actions_;
 };
 
