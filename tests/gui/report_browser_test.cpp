@@ -128,11 +128,20 @@ TEST_F(GuiReportBrowser, ALongReportFillsInToTheWholeReport)
     ASSERT_GT(frames.size(), 3);
     const auto grid = qobject_cast<QTextTable*>(frames[1])->format();
     ASSERT_EQ(3, grid.columnWidthConstraints().size());
+    // The parts of the grid join without a gap or a frame edge between them; the grid's own
+    // frame closes it at the end.
     for (qsizetype i = 1; i < frames.size(); ++i) {
         SCOPED_TRACE(i);
         const auto format = qobject_cast<QTextTable*>(frames[i])->format();
         EXPECT_EQ(grid.columnWidthConstraints(), format.columnWidthConstraints());
-        EXPECT_EQ(grid.border(), format.border());
+        const bool last = i + 1 == frames.size();
+        EXPECT_EQ(last ? 1 : 0, format.border());
+        if (!last) {
+            EXPECT_EQ(0, format.bottomMargin());
+        }
+        if (i > 1) {
+            EXPECT_EQ(0, format.topMargin());
+        }
     }
     QTextCursor total = browser.document()->find(QStringLiteral("All calls"));
     ASSERT_FALSE(total.isNull());

@@ -157,7 +157,15 @@ void ReportBrowser::AppendPiece()
         const QTextTableFormat above = lastTable_->format();
         if (first->columns() == lastTable_->columns())
             format.setColumnWidthConstraints(above.columnWidthConstraints());
+        // The two tables read as one: no margin between them and, where the cells draw their
+        // own borders, no outer frame edge either.
+        format.setTopMargin(0);
         first->setFormat(format);
+        QTextTableFormat upper = above;
+        upper.setBottomMargin(0);
+        if (upper.borderCollapse())
+            upper.setBorder(0);
+        lastTable_->setFormat(upper);
     }
     ++next_;
 
