@@ -1,10 +1,8 @@
 #pragma once
-// A short text as a hash-map key held inline, so per-call look-ups build their key on the
+// A short text as a look-up key held inline, so per-call look-ups build their key on the
 // stack instead of allocating a string.
 #include <cstddef>
 #include <cstring>
-#include <functional>
-#include <string_view>
 
 namespace korvel {
 
@@ -23,16 +21,6 @@ struct CodeKey {
     }
 
     bool operator==(const CodeKey& other) const { return std::memcmp(bytes, other.bytes, N) == 0; }
-};
-
-struct CodeKeyHash {
-    template <std::size_t N>
-    std::size_t operator()(const CodeKey<N>& key) const
-    {
-        const void* nul = std::memchr(key.bytes, 0, N);
-        const std::size_t len = nul ? static_cast<const char*>(nul) - key.bytes : N;
-        return std::hash<std::string_view>{}(std::string_view(key.bytes, len));
-    }
 };
 
 }  // namespace korvel

@@ -33,10 +33,10 @@ void CUserData::ClearDerived()
     employeeDepartment_.clear();
     contactNameIndex_.clear();
     projectNameIndex_.clear();
-    extensionMap_.clear();
-    accountCodeMap_.clear();
-    trunkMap_.clear();
-    destinationMap_.clear();
+    extensionMap_.Clear();
+    accountCodeMap_.Clear();
+    trunkMap_.Clear();
+    destinationMap_.Clear();
     contactIndex_.Clear();
     moneyFormats_ = MoneyFormats();
 }

@@ -4,6 +4,7 @@
 #include "core/format/money.h"
 #include "core/settings/code_key.h"
 #include "core/settings/contact_index.h"
+#include "core/settings/flat_index.h"
 #include "core/settings/ud_records.h"
 
 #include <QCollator>
@@ -11,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace korvel {
@@ -115,10 +115,10 @@ private:
     std::vector<int> contactNameIndex_;    // per contact, while the name list exists
     std::vector<int> projectNameIndex_;    // per project
 
-    std::unordered_map<uint32_t, int> extensionMap_;
-    std::unordered_map<CodeKey<16>, int, CodeKeyHash> accountCodeMap_;
-    std::unordered_map<uint32_t, int> trunkMap_;
-    std::unordered_map<CodeKey<32>, int, CodeKeyHash> destinationMap_;
+    FlatIndex<uint32_t> extensionMap_;
+    FlatIndex<CodeKey<16>> accountCodeMap_;
+    FlatIndex<uint32_t> trunkMap_;
+    FlatIndex<CodeKey<32>> destinationMap_;
     ContactIndex contactIndex_;
 
     QCollator collator_;

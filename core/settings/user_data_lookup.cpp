@@ -1,4 +1,4 @@
-// Look-ups over the rebuilt database. The per-call ones are hash maps and binary searches over
+// Look-ups over the rebuilt database. The per-call ones are flat hash tables and binary searches over
 // fixed fields and allocate nothing.
 #include "core/settings/user_data.h"
 
@@ -9,13 +9,6 @@
 namespace korvel {
 namespace {
 
-template <class Map, class Key>
-int Lookup(const Map& map, const Key& key)
-{
-    const auto it = map.find(key);
-    return it == map.end() ? -1 : it->second;
-}
-
 int At(const std::vector<int>& indexes, int i)
 {
     return i >= 0 && static_cast<std::size_t>(i) < indexes.size() ? indexes[i] : -1;
@@ -25,7 +18,7 @@ int At(const std::vector<int>& indexes, int i)
 
 int CUserData::FindEmployeeByExtension(uint32_t extension) const
 {
-    return Lookup(extensionMap_, extension);
+    return extensionMap_.Find(extension);
 }
 
 int CUserData::FindEmployeeByAccountCode(const char* accountCode) const
@@ -34,10 +27,10 @@ int CUserData::FindEmployeeByAccountCode(const char* accountCode) const
     const std::size_t len = std::strlen(accountCode);
     if (len == 0 || !key.Assign(accountCode, len))
         return -1;
-    return Lookup(accountCodeMap_, key);
+    return accountCodeMap_.Find(key);
 }
 
-int CUserData::FindTrunk(uint32_t trunk) const { return Lookup(trunkMap_, trunk); }
+int CUserData::FindTrunk(uint32_t trunk) const { return trunkMap_.Find(trunk); }
 
 int CUserData::FindDestination(const char* code) const
 {
@@ -49,7 +42,7 @@ int CUserData::FindDestination(const char* code, std::size_t length) const
     CodeKey<32> key;
     if (!key.Assign(code, length))
         return -1;
-    return Lookup(destinationMap_, key);
+    return destinationMap_.Find(key);
 }
 
 int CUserData::FindContactRecord(const char* number) const

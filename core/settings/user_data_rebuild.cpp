@@ -94,28 +94,28 @@ void CUserData::BuildNameLists()
 void CUserData::BuildMaps()
 {
     // Assigning in sorted order lets the later record win a shared key.
-    extensionMap_.reserve(users.size());
-    accountCodeMap_.reserve(users.size());
+    extensionMap_.Reserve(users.size());
+    accountCodeMap_.Reserve(users.size());
     CodeKey<16> account;
     for (std::size_t i = 0; i < users.size(); ++i) {
         const UDUser& u = users[i];
         if (u.extension != kNoExtension)
-            extensionMap_.insert_or_assign(u.extension, static_cast<int>(i));
+            extensionMap_.Put(u.extension, static_cast<int>(i));
         const std::size_t len = AnsiLength(u.accountCode, sizeof u.accountCode);
         if (len > 0 && account.Assign(u.accountCode, len))
-            accountCodeMap_.insert_or_assign(account, static_cast<int>(i));
+            accountCodeMap_.Put(account, static_cast<int>(i));
     }
 
-    trunkMap_.reserve(trunks.size());
+    trunkMap_.Reserve(trunks.size());
     for (std::size_t i = 0; i < trunks.size(); ++i)
-        trunkMap_.insert_or_assign(trunks[i].trunk, static_cast<int>(i));
+        trunkMap_.Put(trunks[i].trunk, static_cast<int>(i));
 
-    destinationMap_.reserve(destinations.size());
+    destinationMap_.Reserve(destinations.size());
     CodeKey<32> code;
     for (std::size_t i = 0; i < destinations.size(); ++i) {
         const UDDestination& d = destinations[i];
         if (code.Assign(d.code, AnsiLength(d.code, sizeof d.code)))
-            destinationMap_.insert_or_assign(code, static_cast<int>(i));
+            destinationMap_.Put(code, static_cast<int>(i));
     }
 
     contactIndex_.Build(contacts.data(), contacts.size());
