@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 namespace korvel {
@@ -326,10 +327,20 @@ void Evaluator::RenderRecordLines(std::vector<Segment>& order)
     if (slices == 1) {
         render(0);
     } else {
+        // A buffer that cannot grow fails the report on this thread, as it does without slices.
+        std::vector<std::exception_ptr> failed(slices);
         ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
-            for (std::size_t s = from; s < to; ++s)
-                render(s);
+            for (std::size_t s = from; s < to; ++s) {
+                try {
+                    render(s);
+                } catch (...) {
+                    failed[s] = std::current_exception();
+                }
+            }
         });
+        for (const std::exception_ptr& e : failed)
+            if (e)
+                std::rethrow_exception(e);
     }
     sliceStart_.resize(slices + 1);
     for (std::size_t s = 0; s < slices; ++s) {
