@@ -2,6 +2,7 @@
 
 #include "core/calls/call_sort_key.h"
 #include "core/platform/ansi.h"
+#include "core/platform/parallel.h"
 #include "core/platform/progress_stepper.h"
 #include "core/platform/wrapping_sum.h"
 #include "core/reports/report_exception.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <memory>
 
 namespace korvel {
 namespace {
@@ -100,10 +103,15 @@ void ResetAccumulator(CallRecord& k)
     k.start.hour = 255;  // the first hour key is 0
 }
 
+// Record lines are rendered after the walk, in slices of at least this many lines each.
+constexpr std::size_t kMinSlice = 4096;
+// Marks an output stretch that is a range of record lines still to render, not bytes.
+constexpr qsizetype kLinesFlag = qsizetype{1} << 62;
+
 class Evaluator {
 public:
     Evaluator(const ReportEnvironment& env, ReportRenderer& renderer, ReportOutput& output,
-              uint32_t total, ReportCharts& charts)
+              uint32_t total, ReportCharts& charts, int threads)
         : env_(env)
         , ud_(env.text.userData)
         , renderer_(renderer)
@@ -112,6 +120,7 @@ public:
         , stepper_(env.progress)
         , total_(total)
         , charts_(charts)
+        , threads_(threads > 0 ? threads : ParallelThreads())
     {
         BuildRanks();
         // Sized once: frames hold references into these while deeper frames run.
@@ -127,6 +136,9 @@ public:
 
     // Where each chart of the tree under e is kept while its points are gathered.
     void FindCharts(const CompiledElement& e);
+    // Renders the record lines Evaluate took, in slices on the pool, and points order's line
+    // ranges at their text.
+    void RenderRecordLines(std::vector<Segment>& order);
 
 private:
     struct Restrictions {
@@ -144,13 +156,39 @@ private:
     void Step();
     void Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
                 std::vector<Segment>& segments);
+    // Takes the record lines of run (their sums, count and numbers now, their text later).
+    void TakeRecords(const CompiledElement& e, const uint32_t* run, uint32_t runSize, CallRecord& o,
+                     int& groupCount);
+
+    struct Mark {
+        qsizetype bytes;
+        std::size_t lines;
+    };
+    // A record line to render: the call, its record number and the record's piece.
+    struct Line {
+        uint32_t call;
+        int number;
+        const TemplatePiece* piece;
+    };
     void AddChartPoints(const CompiledElement& e, const CallRecord& group, int total, int index);
     // The charts standing after piece i of e, each followed by its text.
     void RenderCharts(const CompiledElement& e, std::size_t i, const CallRecord& record, int total,
                       int index, std::vector<Segment>& segments);
 
     qsizetype Size() const { return static_cast<qsizetype>(bytes_.size()); }
-    void Truncate(qsizetype size) { bytes_.truncate(static_cast<std::size_t>(size)); }
+    Mark Here() const { return Mark{Size(), lines_.size()}; }
+    void Truncate(Mark mark)
+    {
+        bytes_.truncate(static_cast<std::size_t>(mark.bytes));
+        lines_.resize(mark.lines);
+    }
+    static void PushLines(std::vector<Segment>& segments, std::size_t from, std::size_t to)
+    {
+        Push(segments, kLinesFlag | static_cast<qsizetype>(from),
+             kLinesFlag | static_cast<qsizetype>(to));
+    }
+    // Where line j starts in the output once the slices are joined.
+    qsizetype LineStart(std::size_t j) const;
 
     static void Push(std::vector<Segment>& segments, qsizetype from, qsizetype to)
     {
@@ -180,6 +218,13 @@ private:
     std::vector<const CompiledChart*> chartSpecs_;      // by chart id
     std::vector<std::vector<ChartPoint>> chartPoints_;  // by chart id
     ReportBuffer chartText_;                            // scratch for a label or value
+    int threads_;
+    std::vector<std::unique_ptr<ReportRenderer>> sliceRenderers_;  // copies of renderer_
+    std::vector<std::unique_ptr<ReportBuffer>> sliceBytes_;
+    ScratchVector<Line> lines_;            // in output order
+    ScratchVector<qsizetype> lineEnds_;    // within the line's slice
+    std::vector<std::size_t> sliceFirst_;  // first line of each slice, then the line count
+    std::vector<qsizetype> sliceStart_;    // where each slice's text lands in bytes_
 };
 
 void Evaluator::FindCharts(const CompiledElement& e)
@@ -211,6 +256,114 @@ void Evaluator::AddChartPoints(const CompiledElement& e, const CallRecord& group
         point.value = ChartValue(chart, group, total);
         chartPoints_[static_cast<std::size_t>(id)].push_back(std::move(point));
     }
+}
+
+void Evaluator::TakeRecords(const CompiledElement& e, const uint32_t* run, uint32_t runSize,
+                            CallRecord& o, int& groupCount)
+{
+    const CallRecord* const calls = env_.calls;
+    int recordNumber = 0;
+    for (uint32_t p = 0; p < runSize; ++p) {
+        if (p + 8 < runSize)
+            __builtin_prefetch(&calls[run[p + 8]].cost);
+        const CallRecord& call = calls[run[p]];
+        for (const CompiledRecord& r : e.records) {
+            if (!ElementFilterPasses(r.filter, call, p, ud_))
+                continue;
+            if (lines_.capacity() == 0)
+                lines_.reserve(total_);
+            lines_.push_back(Line{run[p], ++recordNumber, &r.piece});
+            o.duration = WrappingAdd(o.duration, call.duration);
+            o.cost += call.cost;
+            ++groupCount;
+            ++rendered_;
+            break;
+        }
+        Step();
+    }
+}
+
+// Each slice renders with its own renderer into its own buffer; the buffers join in order, so
+// the text is the one a single pass writes.
+void Evaluator::RenderRecordLines(std::vector<Segment>& order)
+{
+    const std::size_t count = lines_.size();
+    if (count == 0)
+        return;
+    const std::size_t slices = threads_ > 1
+                                   ? std::min<std::size_t>(static_cast<std::size_t>(threads_) * 2,
+                                                           (count + kMinSlice - 1) / kMinSlice)
+                                   : 1;
+    while (sliceRenderers_.size() < slices) {
+        sliceRenderers_.push_back(std::make_unique<ReportRenderer>(renderer_));
+        sliceBytes_.push_back(std::make_unique<ReportBuffer>());
+    }
+    sliceFirst_.resize(slices + 1);
+    for (std::size_t s = 0; s <= slices; ++s)
+        sliceFirst_[s] = count * s / slices;
+    // Room up front: a buffer growing while other threads fault in theirs stalls them all.
+    for (std::size_t s = 0; s < slices; ++s) {
+        const TemplatePiece& piece = *lines_[sliceFirst_[s]].piece;
+        std::size_t perLine = 8 * piece.slots.size();
+        for (const QByteArray& text : piece.texts)
+            perLine += static_cast<std::size_t>(text.size());
+        sliceBytes_[s]->reserve(perLine * (sliceFirst_[s + 1] - sliceFirst_[s]) + 4096);
+    }
+    lineEnds_.resize(count);
+    const CallRecord* const calls = env_.calls;
+    auto render = [&](std::size_t s) {
+        ReportRenderer& renderer = *sliceRenderers_[s];
+        ReportBuffer& out = *sliceBytes_[s];
+        out.clear();
+        const std::size_t last = sliceFirst_[s + 1];
+        for (std::size_t j = sliceFirst_[s]; j < last; ++j) {
+            if (j + 8 < last)
+                PrefetchCall(calls + lines_[j + 8].call);
+            const Line& line = lines_[j];
+            renderer.RenderPiece(*line.piece, calls[line.call], 0, line.number, out);
+            lineEnds_[j] = static_cast<qsizetype>(out.size());
+        }
+    };
+    if (slices == 1) {
+        render(0);
+    } else {
+        // A buffer that cannot grow fails the report on this thread, as it does without slices.
+        std::vector<std::exception_ptr> failed(slices);
+        ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
+            for (std::size_t s = from; s < to; ++s) {
+                try {
+                    render(s);
+                } catch (...) {
+                    failed[s] = std::current_exception();
+                }
+            }
+        });
+        for (const std::exception_ptr& e : failed)
+            if (e)
+                std::rethrow_exception(e);
+    }
+    sliceStart_.resize(slices + 1);
+    for (std::size_t s = 0; s < slices; ++s) {
+        sliceStart_[s] = Size();
+        bytes_.append(sliceBytes_[s]->data(), sliceBytes_[s]->size());
+    }
+    sliceStart_[slices] = Size();
+    for (Segment& segment : order) {
+        if (!(segment.first & kLinesFlag))
+            continue;
+        const auto from = static_cast<std::size_t>(segment.first & ~kLinesFlag);
+        const qsizetype start = LineStart(from);
+        segment =
+            Segment(start, LineStart(from + static_cast<std::size_t>(segment.second)) - start);
+    }
+}
+
+qsizetype Evaluator::LineStart(std::size_t j) const
+{
+    // The last slice starting at or before j.
+    const std::size_t s = static_cast<std::size_t>(
+        std::upper_bound(sliceFirst_.begin(), sliceFirst_.end() - 1, j) - sliceFirst_.begin() - 1);
+    return sliceStart_[s] + (j == sliceFirst_[s] ? 0 : lineEnds_[j - 1]);
 }
 
 void Evaluator::RenderCharts(const CompiledElement& e, std::size_t i, const CallRecord& record,
@@ -491,7 +644,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
         o.duration = 0;
         o.cost = 0;
         int groupCount = 0;
-        const qsizetype mark = Size();
+        const Mark mark = Here();
         auto shown = [&] {
             return (!e.notEmpty || groupCount > 0) &&
                    (e.minTotal == 0 || groupCount >= e.minTotal) &&
@@ -525,7 +678,6 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             }
         } else {
             // 5.6 Record children.
-            int recordNumber = 0;
             if (RecordsOnlyCount(e)) {
                 for (uint32_t p = 0; p < runSize; ++p) {
                     if (p + 8 < runSize)
@@ -538,30 +690,15 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
                     Step();
                 }
             } else {
-                for (uint32_t p = 0; p < runSize; ++p) {
-                    if (p + 8 < runSize)
-                        PrefetchCall(calls + run[p + 8]);
-                    const CallRecord& call = calls[run[p]];
-                    for (const CompiledRecord& r : e.records) {
-                        if (!ElementFilterPasses(r.filter, call, p, ud_))
-                            continue;
-                        renderer_.RenderPiece(r.piece, call, 0, ++recordNumber, bytes_);
-                        o.duration = WrappingAdd(o.duration, call.duration);
-                        o.cost += call.cost;
-                        ++groupCount;
-                        ++rendered_;
-                        break;
-                    }
-                    Step();
-                }
+                TakeRecords(e, run, runSize, o, groupCount);
             }
-            const qsizetype recordsEnd = Size();
+            const std::size_t linesEnd = lines_.size();
             if (shown()) {
                 ++groupNumber;
                 if (!e.shownBy.empty())
                     AddChartPoints(e, o, groupCount, groupNumber);
                 Render(e.pieces[0], o, groupCount, groupNumber, segments);
-                Push(segments, mark, recordsEnd);
+                PushLines(segments, mark.lines, linesEnd);
                 for (std::size_t i = 1; i < e.pieces.size(); ++i)
                     Render(e.pieces[i], o, groupCount, groupNumber, segments);
             } else {
@@ -612,7 +749,7 @@ qsizetype RecordBytes(const CompiledElement& e)
 
 ReportTotals EvaluateReport(const CompiledReport& report, const ReportEnvironment& env,
                             ReportRenderer& renderer, std::span<const uint32_t> recordSet,
-                            ReportOutput& output, ReportCharts* charts)
+                            ReportOutput& output, ReportCharts* charts, int threads)
 {
     output.bytes.clear();
     output.order.clear();
@@ -624,11 +761,12 @@ ReportTotals EvaluateReport(const CompiledReport& report, const ReportEnvironmen
         std::min(perCall * static_cast<qsizetype>(recordSet.size()) + 65536, kMaxReserve)));
     ReportCharts unwanted;
     Evaluator evaluator(env, renderer, output, static_cast<uint32_t>(recordSet.size()),
-                        charts ? *charts : unwanted);
+                        charts ? *charts : unwanted, threads);
     evaluator.FindCharts(report.root);
     CallRecord k;
     ReportTotals totals;
     totals.count = evaluator.Evaluate(report.root, recordSet, nullptr, k, output.order, 0);
+    evaluator.RenderRecordLines(output.order);
     totals.duration = k.duration;
     totals.cost = k.cost;
     return totals;

@@ -32,9 +32,10 @@ struct ReportTotals {
 };
 
 // Evaluates the report element over recordSet (call numbers). Throws CReportException code 4
-// when the progress reports a cancel. The template's charts go to charts (when given).
+// when the progress reports a cancel. The template's charts go to charts (when given). Record
+// lines render on up to threads threads (0: as many as the pool has).
 ReportTotals EvaluateReport(const CompiledReport& report, const ReportEnvironment& env,
                             ReportRenderer& renderer, std::span<const uint32_t> recordSet,
-                            ReportOutput& output, ReportCharts* charts = nullptr);
+                            ReportOutput& output, ReportCharts* charts = nullptr, int threads = 0);
 
 }  // namespace korvel

@@ -51,6 +51,16 @@ public:
         {}
     };
 
+    TextCache() = default;
+    // A copy starts with the texts already made, but never points into the original's storage.
+    TextCache(const TextCache& other)
+        : direct_(other.direct_)
+        , has_(other.has_)
+        , slots_(other.slots_)
+        , values_(other.values_)
+    {}
+    TextCache& operator=(const TextCache&) = delete;
+
     template <typename Make>
     const Entry& Get(uint64_t key, Make make)
     {
@@ -99,6 +109,8 @@ private:
 class ReportRenderer {
 public:
     ReportRenderer(const CallTextContext& ctx, const ReportValues& values, ValueEscaping escaping);
+    // A copy renders the same texts and may work on another thread beside the original.
+    ReportRenderer(const ReportRenderer&) = default;
 
     // Appends texts[0], value 0, texts[1], ..., texts[n] to out.
     void RenderPiece(const TemplatePiece& piece, const CallRecord& record, int total, int index,

@@ -3,6 +3,9 @@
 #include "core/format/texts.h"
 #include "core/platform/profile.h"
 #include "core/platform/progress.h"
+#include "core/reports/report_compiler.h"
+#include "core/reports/report_evaluator.h"
+#include "core/reports/report_renderer.h"
 #include "core/resources/string_ids.h"
 #include "core/settings/ud_builder.h"
 #include "core/workspace/workspace.h"
@@ -16,7 +19,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -337,6 +342,78 @@ TEST_F(ReportGeneratorTest, LargeSetsKeepListOrderAcrossSlices)
     base.settings.user = QStringLiteral("Ann");
     base.settings.group = QStringLiteral("Sales");
     EXPECT_EQ(annTotal + ann + QStringLiteral("T=%1").arg(annCalls), Run(byEmployee, &base));
+}
+
+// Record lines rendered in slices on several threads read exactly as one thread writes them:
+// record numbers run on across slices, hidden groups drop their lines, filtered records skip
+// theirs, and the sums are the same to the last bit.
+TEST_F(ReportGeneratorTest, RecordLinesOnManyThreadsMatchOneThread)
+{
+    constexpr uint32_t kCalls = 70000;
+    const uint32_t extensions[] = {100, 101, 102, 103, 555};
+    std::vector<CallFileRecord> calls;
+    for (uint32_t i = 0; i < kCalls; ++i) {
+        const uint32_t minute = i * 3;
+        const PackedDateTime at{PackedDate{2024, static_cast<uint8_t>(1 + minute / (28 * 1440)),
+                                           static_cast<uint8_t>(1 + minute / 1440 % 28)},
+                                static_cast<uint8_t>(minute / 60 % 24),
+                                static_cast<uint8_t>(minute % 60)};
+        const bool incoming = i % 7 == 0;
+        const std::string number = incoming ? "" : (i % 5 ? "555" : "0049") + std::to_string(i);
+        calls.push_back(MakeFileCall(number.c_str(), extensions[i % 5], 1 + i % 3, at,
+                                     1 + (i * 37) % 2000, incoming ? 1 : 0));
+    }
+    const QString path = dir_.filePath(QStringLiteral("Calls/large.kvl"));
+    ASSERT_TRUE(test::WriteCallFile(path, calls));
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    ASSERT_EQ(kCalls, ws_.Store().visibleCount);
+
+    const char* const kTemplates[] = {
+        // Department and employee, only Ann (two extensions) over the threshold.
+        R"(<report><group field="department"><var field="department"/>
+           <group field="employee" min_total="14001"><var field="employee"/><text>:</text>
+             <record><var field="index"/><text> </text><var field="date"/><var field="time"/>
+               <var field="number"/><var field="destination"/><var field="duration"/>
+               <var field="cost"/><text>
+</text></record><var field="total"/><var field="cost"/></group></group></report>)",
+        // Two record elements, the first filtered; calls neither shows are left out. A group a
+        // day puts group texts between the lines of every slice.
+        R"(<report><group field="trunk"><var field="trunk"/><group field="date">
+             <var field="date"/>
+             <record filter="direction" equal="Incoming"><text>in </text><var field="index"/>
+               <text>
+</text></record>
+             <record filter="duration" greater="1000"><var field="index"/><text> </text>
+               <var field="duration"/><text>
+</text></record><var field="total"/></group></group></report>)",
+        // No groups: one run of every call.
+        R"(<report><record><var field="index"/><var field="employee"/><text>
+</text></record><var field="cost"/></report>)",
+    };
+    const std::vector<uint32_t> set(ws_.Store().visible.data(),
+                                    ws_.Store().visible.data() + ws_.Store().visibleCount);
+    for (const char* text : kTemplates) {
+        SCOPED_TRACE(text);
+        CompiledReport report;
+        ASSERT_TRUE(CompileReport(QString::fromUtf8(text), report));
+        const ReportEnvironment env{ws_.Store().calls.data(), ws_.TextContext(), ws_.Collator(),
+                                    ws_.Sort(), &progress_};
+        auto evaluate = [&](int threads, ReportOutput& output) {
+            ReportRenderer renderer(ws_.TextContext(), ReportValues{}, ValueEscaping::Html);
+            return EvaluateReport(report, env, renderer, set, output, nullptr, threads);
+        };
+        ReportOutput serial;
+        const ReportTotals one = evaluate(1, serial);
+        EXPECT_GT(serial.Size(), kCalls);
+        for (const int threads : {0, 3}) {
+            ReportOutput sliced;
+            const ReportTotals many = evaluate(threads, sliced);
+            EXPECT_TRUE(serial.Joined() == sliced.Joined()) << "threads " << threads;
+            EXPECT_EQ(one.count, many.count);
+            EXPECT_EQ(one.duration, many.duration);
+            EXPECT_EQ(std::bit_cast<uint64_t>(one.cost), std::bit_cast<uint64_t>(many.cost));
+        }
+    }
 }
 
 TEST_F(ReportGeneratorTest, ReportTypesSelectCallsAndNameThemselves)
