@@ -39,8 +39,13 @@ void ReserveForCallFiles(CallStore& store, const QStringList& paths)
         if (length % static_cast<qint64>(sizeof(CallFileRecord)) == 0)
             records += length / static_cast<qint64>(sizeof(CallFileRecord));
     }
-    if (records > 0 && records <= kMaxRecords)
-        LogGrowth(store.Reserve(static_cast<uint32_t>(records)));
+    if (records <= 0 || records > kMaxRecords)
+        return;
+    // Arrays kept from a larger set of calls are given back rather than held on to.
+    if (store.count == 0 &&
+        store.calls.capacity() / 2 > CallStore::CapacityFor(static_cast<uint32_t>(records)))
+        store.ReleaseMemory();
+    LogGrowth(store.Reserve(static_cast<uint32_t>(records)));
 }
 
 int LoadCallFile(CallStore& store, const QString& path, bool refresh,

@@ -2,20 +2,23 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace korvel {
 namespace {
 
-// Nibbles above 9 become ':' to '?', as the collector's data gives them.
+// Nibbles above 9 become ':' to '?', as the collector's data gives them. `out` is zeroed and
+// holds count + 1 characters.
 void UnpackDigits(const uint8_t* packed, int count, char* out)
 {
-    for (int i = 0; i < count; ++i) {
-        const uint8_t byte = packed[i / 2];
-        const uint8_t nibble = (i % 2 == 0) ? (byte & 0x0F) : (byte >> 4);
-        out[i] = static_cast<char>('0' + nibble);
+    // Two digits a byte, so a call is decoded byte by byte rather than nibble by nibble.
+    for (int i = 0; i < count / 2; ++i) {
+        out[2 * i] = static_cast<char>('0' + (packed[i] & 0x0F));
+        out[2 * i + 1] = static_cast<char>('0' + (packed[i] >> 4));
     }
-    out[count] = 0;
+    if (count % 2 != 0)
+        out[count - 1] = static_cast<char>('0' + (packed[count / 2] & 0x0F));
 }
 
 void PackDigit(uint8_t* packed, int index, uint8_t digit)
@@ -61,16 +64,32 @@ void ShownDialedNumber(const CallRecord& call, char (&shown)[32])
 
 void DecodeCallRecord(const CallFileRecord& file, CallRecord& call)
 {
-    std::memset(&call, 0, sizeof call);
-    call.direction = file.direction;
+    // Every field up to the texts is written below; only the texts and the padding behind
+    // them are cleared, so the derived fields start at zero without clearing the whole call.
+    constexpr std::size_t kTexts = offsetof(CallRecord, dialedNumber);
+    static_assert(offsetof(CallRecord, isFree) + sizeof(CallRecord::isFree) == kTexts);
+    std::memset(reinterpret_cast<char*>(&call) + kTexts, 0, sizeof call - kTexts);
+    call.cost = 0;
+    call.suppliedCost = file.suppliedCost;
     call.extension = file.extension;
     call.trunk = file.trunk;
     call.duration = static_cast<int32_t>(file.duration);
+    call.dialedDashes = 0;
+    call.callType = 0;
+    call.employee = 0;
+    call.trunkIndex = 0;
+    call.destination = 0;
+    call.contact = 0;
+    call.department = 0;
+    call.project = 0;
     call.start = file.start;
     std::memcpy(call.disposition, file.disposition, sizeof call.disposition);
     call.ringTime = file.ringTime;
-    call.suppliedCost = file.suppliedCost;
     call.meteringPulses = file.meteringPulses;
+    call.direction = file.direction;
+    call.carrier = 0;
+    call.isLocal = 0;
+    call.isFree = 0;
     std::memcpy(call.partyName, file.partyName, kPartyNameBytes);
 
     const int dialed = std::min<int>(file.dialedCount & 0x3F, kMaxDialedDigits);

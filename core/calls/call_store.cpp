@@ -102,12 +102,22 @@ int64_t CallStore::Reserve(uint32_t more)
 
 void CallStore::Clear()
 {
+    ClearKeepingMemory();
+    ReleaseMemory();
+}
+
+void CallStore::ReleaseMemory()
+{
     calls.Free();
     visible.Free();
     sortKeys.Free();
     sortScratchKeys.Free();
     sortScratchRows.Free();
     sortTextKeys.Free();
+}
+
+void CallStore::ClearKeepingMemory()
+{
     count = 0;
     ClearVisible();
     earliest = {};

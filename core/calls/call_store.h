@@ -55,6 +55,10 @@ public:
 
     // Forgets every call, the visible set, totals, dates and files.
     void Clear();
+    // Clear, but the arrays stay for the next open: their pages are already mapped.
+    void ClearKeepingMemory();
+    // Frees the arrays of a store that holds no calls.
+    void ReleaseMemory();
     // Empties the visible set and its totals; the calls stay.
     void ClearVisible();
     // Forgets the calls and the visible set but keeps the files and the memory: a file that

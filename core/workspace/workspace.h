@@ -191,6 +191,8 @@ public:
     const QString& LastFile() const { return lastFile_; }
 
 private:
+    // A re-open keeps the calls' memory: the same files again need no fresh pages.
+    void CloseCalls(bool keepMemory);
     class Processor;
     LoadedDates Loaded() const;
     void ResortAll();

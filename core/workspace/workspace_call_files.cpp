@@ -27,7 +27,7 @@ LoadedDates Workspace::Loaded() const
 bool Workspace::OpenCallFiles(const QStringList& paths)
 {
     if (store_.openFiles > 0)
-        CloseCalls();
+        CloseCalls(true);
     Emit(&WorkspaceObserver::ListAboutToChange);
     const Processor processor(*this);
     ReserveForCallFiles(store_, paths);
@@ -83,10 +83,15 @@ int Workspace::RefreshCalls(bool automatic)
     return result;
 }
 
-void Workspace::CloseCalls()
+void Workspace::CloseCalls() { CloseCalls(false); }
+
+void Workspace::CloseCalls(bool keepMemory)
 {
     StopAutoRefresh();
-    store_.Clear();
+    if (keepMemory)
+        store_.ClearKeepingMemory();
+    else
+        store_.Clear();
     openPaths_.clear();
     filter_.ResetForCallFiles();
     ClearCallsList();

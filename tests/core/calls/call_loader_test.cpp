@@ -90,6 +90,32 @@ TEST_F(CallLoaderTest, SeveralFilesShareOneArraySizedUpFront)
     ExpectTotalsMatchVisible();
 }
 
+// Memory kept from an earlier open is used again unless it is more than twice what is needed.
+TEST_F(CallLoaderTest, KeptArraysAreReusedOrGivenBack)
+{
+    struct Case {
+        uint32_t calls;
+        uint32_t capacity;
+        bool kept;
+    } cases[] = {{3000, 5120, true}, {5000, 5120, true}, {1500, 2048, false}, {6000, 6144, false}};
+    for (const auto& c : cases) {
+        store_.Clear();
+        ASSERT_EQ(5120, store_.Reserve(5000));
+        store_.ClearKeepingMemory();
+        const CallRecord* const before = store_.calls.data();
+        ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(c.calls)));
+        ReserveForCallFiles(store_, {Path("a.kvl")});
+        EXPECT_EQ(c.capacity, store_.calls.capacity()) << c.calls;
+        EXPECT_EQ(store_.calls.capacity(), store_.visible.capacity());
+        if (c.kept) {
+            EXPECT_EQ(before, store_.calls.data()) << c.calls;
+        }
+        ASSERT_EQ(0, Load(Path("a.kvl")));
+        EXPECT_EQ(c.calls, store_.count);
+        ExpectTotalsMatchVisible();
+    }
+}
+
 TEST_F(CallLoaderTest, LoadsRatesAndFiltersInFileOrder)
 {
     ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(3000)));

@@ -70,6 +70,11 @@ TEST(CallRecord, DecodeCopiesEveryFieldAndZeroesDerivedOnes)
     EXPECT_EQ(0, call.project);
     EXPECT_EQ(0u, call.isLocal);
     EXPECT_EQ(0u, call.isFree);
+    // Whatever the memory held before, every byte of the call comes out the same.
+    CallRecord clean;
+    std::memset(&clean, 0, sizeof clean);
+    DecodeCallRecord(SampleRecord(), clean);
+    EXPECT_EQ(0, std::memcmp(&clean, &call, sizeof call));
 }
 
 TEST(CallRecord, DigitCountsAreLimited)

@@ -100,6 +100,27 @@ TEST_F(WorkspaceTest, OpensRatesSortsAndTitlesFiles)
     EXPECT_FALSE(ws_.AutoRefresh());
 }
 
+// Opening the same files again reuses the calls' memory and shows the same list; closing
+// gives the memory back.
+TEST_F(WorkspaceTest, ReopeningKeepsTheMemoryAndClosingFreesIt)
+{
+    const QString path = CallFile("2024_03.kvl", Month());
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    const CallRecord* const first = ws_.Store().calls.data();
+    const double cost = ws_.Store().totalCost;
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+    EXPECT_EQ(first, ws_.Store().calls.data());
+    EXPECT_EQ(4u, ws_.Store().count);
+    EXPECT_EQ(4u, ws_.Store().visibleCount);
+    EXPECT_EQ(1, ws_.Store().openFiles);
+    EXPECT_DOUBLE_EQ(cost, ws_.Store().totalCost);
+    EXPECT_EQ(120, ws_.Store().Visible(0).duration);
+    EXPECT_EQ(QStringLiteral("Germany"), ws_.CellText(1, kColDestination));
+    ws_.CloseCalls();
+    EXPECT_EQ(0u, ws_.Store().calls.capacity());
+    EXPECT_EQ(0u, ws_.Store().visible.capacity());
+}
+
 TEST_F(WorkspaceTest, ACorruptFileInTheMiddleClosesEverything)
 {
     const QString good = CallFile("2024_01.kvl", Month());
