@@ -213,6 +213,9 @@ ScratchVector<uint32_t> FilteredCalls(const Workspace& ws, const CallFilter& fil
     });
     std::size_t size = 0;
     for (std::size_t slice = 0; slice < slices; ++slice) {
+        // An empty set has no array to move within.
+        if (taken[slice] == 0)
+            continue;
         std::memmove(set.data() + size, set.data() + n * slice / slices,
                      taken[slice] * sizeof(uint32_t));
         size += taken[slice];
