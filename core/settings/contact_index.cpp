@@ -3,7 +3,6 @@
 #include "core/settings/wildcards.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace korvel {
@@ -27,45 +26,34 @@ int SearchContacts(const UDContact* contacts, std::size_t count, const char* num
     return -1;
 }
 
-uint64_t ContactIndex::Hash(const Key& key)
+std::uint64_t FlatKeyHash(const ContactKey& key)
 {
-    uint64_t h = key.w[0] * 0x9E3779B97F4A7C15ull;
-    h ^= std::rotl(key.w[1] * 0xC2B2AE3D27D4EB4Full, 17);
-    h ^= std::rotl(key.w[2] * 0x165667B19E3779F9ull, 31);
-    h ^= std::rotl(key.w[3] * 0xD6E8FEB86659FD93ull, 47);
-    return (h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = 0;
+    for (const std::uint64_t word : key.w)
+        h = MixKey(h ^ word);
+    return h;
 }
 
-const ContactIndex::Entry* ContactIndex::Lookup(const Key& key) const
+const int32_t* ContactIndex::Lookup(const ContactKey& key) const
 {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t s = Hash(key) >> shift_;; s = (s + 1) & mask) {
-        const uint32_t e = slots_[s];
-        if (e == 0)
-            return nullptr;
-        if (entries_[e - 1].key == key)
-            return &entries_[e - 1];
-    }
+    const int at = numbers_.Find(key);
+    return at < 0 ? nullptr : &answers_[static_cast<std::size_t>(at)];
 }
 
-void ContactIndex::Insert(const Key& key, int32_t answer)
+void ContactIndex::Insert(const ContactKey& key, int32_t answer)
 {
     if (Lookup(key))
         return;
-    entries_.push_back({key, answer});
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t s = Hash(key) >> shift_;
-    while (slots_[s] != 0)
-        s = (s + 1) & mask;
-    slots_[s] = static_cast<uint32_t>(entries_.size());
+    numbers_.Put(key, static_cast<int>(answers_.size()));
+    answers_.push_back(answer);
 }
 
 void ContactIndex::Clear()
 {
     count_ = 0;
     searchOnly_ = true;
-    slots_.clear();
-    entries_.clear();
+    numbers_.Clear();
+    answers_.clear();
     masks_.clear();
     std::fill(std::begin(maskBegin_), std::end(maskBegin_), uint16_t{0});
     std::fill(std::begin(searchLength_), std::end(searchLength_), false);
@@ -80,15 +68,13 @@ void ContactIndex::Build(const UDContact* contacts, std::size_t count)
             return;
     searchOnly_ = false;
 
-    const int bits = std::max(4, static_cast<int>(std::bit_width(count * 2)));
-    slots_.assign(std::size_t{1} << bits, 0);
-    shift_ = 64 - bits;
-    entries_.reserve(count);
+    numbers_.Reserve(count);
+    answers_.reserve(count);
 
     std::vector<uint32_t> starsByLength[kKeyBytes];
     for (std::size_t i = 0; i < count; ++i) {
         const char* number = contacts[i].number;
-        Key key{};
+        ContactKey key{};
         const std::size_t length = strnlen(number, kKeyBytes);
         std::memcpy(&key, number, length);
         uint32_t stars = 0;
@@ -134,7 +120,7 @@ int ContactIndex::Find(const UDContact* contacts, std::size_t count, const char*
         return SearchContacts(contacts, count, number);
     if (count == 0 || number[0] == 0)
         return -1;
-    Key key{};
+    ContactKey key{};
     auto* bytes = reinterpret_cast<unsigned char*>(&key);
     std::size_t length = 0;
     for (; length < kKeyBytes && number[length] != 0; ++length) {
@@ -146,13 +132,13 @@ int ContactIndex::Find(const UDContact* contacts, std::size_t count, const char*
     if (length == kKeyBytes)
         return -1;
     // The exact number's answer was searched once at Build.
-    if (const Entry* exact = Lookup(key))
-        return exact->answer;
+    if (const int32_t* exact = Lookup(key))
+        return *exact;
     if (searchLength_[length])
         return SearchContacts(contacts, count, number);
     // Only a wildcard contact can match now; when one does, the search decides.
     for (int m = maskBegin_[length]; m < maskBegin_[length + 1]; ++m) {
-        Key masked;
+        ContactKey masked;
         for (std::size_t w = 0; w < kKeyBytes / 8; ++w)
             masked.w[w] = (key.w[w] & masks_[m].keep.w[w]) | masks_[m].stars.w[w];
         if (Lookup(masked))

@@ -1,6 +1,7 @@
 #pragma once
 // Contact look-up by dialed number at hash speed, answering exactly as the binary search over
 // the contacts sorted by number does, wildcard contacts and duplicate numbers included.
+#include "core/settings/flat_index.h"
 #include "core/settings/ud_records.h"
 
 #include <cstddef>
@@ -14,6 +15,15 @@ namespace korvel {
 // depends on the path it takes; the index below reproduces that path's answer.
 int SearchContacts(const UDContact* contacts, std::size_t count, const char* number);
 
+// A number NUL-padded to 32 bytes, in words so that the masks of wildcard contacts apply a word
+// at a time.
+struct ContactKey {
+    uint64_t w[4];
+    bool operator==(const ContactKey&) const = default;
+};
+
+std::uint64_t FlatKeyHash(const ContactKey& key);
+
 class ContactIndex {
 public:
     // Holds no pointer into contacts, so a copied database keeps a working index.
@@ -25,33 +35,26 @@ public:
     int Find(const UDContact* contacts, std::size_t count, const char* number) const;
 
 private:
-    static constexpr std::size_t kKeyBytes = 32;
+    static constexpr std::size_t kKeyBytes = sizeof(ContactKey);
     static constexpr int kMaxMasksPerLength = 16;
     static constexpr int32_t kAskSearch = -2;
 
-    struct Key {
-        uint64_t w[kKeyBytes / 8];
-        bool operator==(const Key&) const = default;
-    };
-    struct Entry {
-        Key key;
-        int32_t answer;  // kAskSearch: only wildcard contacts match, search to learn which
-    };
     // Where the "*" of wildcard contacts of one length stand.
     struct Mask {
-        Key keep;
-        Key stars;
+        ContactKey keep;
+        ContactKey stars;
     };
 
-    static uint64_t Hash(const Key& key);
-    void Insert(const Key& key, int32_t answer);
-    const Entry* Lookup(const Key& key) const;
+    void Insert(const ContactKey& key, int32_t answer);
+    // The answer stored for key, nullptr when key is not a contact number.
+    const int32_t* Lookup(const ContactKey& key) const;
 
     std::size_t count_ = 0;
     bool searchOnly_ = true;  // a number without its terminator: only the search reads it alike
-    std::vector<uint32_t> slots_;  // entry + 1, 0 empty
-    std::vector<Entry> entries_;
-    int shift_ = 64;
+    // Contact number -> index into answers_; an answer is a record, -1, or kAskSearch when only
+    // wildcard contacts match and the search must learn which.
+    FlatIndex<ContactKey> numbers_;
+    std::vector<int32_t> answers_;
     // masks_[maskBegin_[length] .. maskBegin_[length + 1]); a length with too many kinds of
     // wildcard contacts is searched instead.
     std::vector<Mask> masks_;
