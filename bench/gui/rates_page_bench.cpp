@@ -4,7 +4,7 @@
 // sorts the toll list by that column.
 //
 // Limits: 100 ms each.
-#include "bench/gui/no_record_dialogs.h"
+#include "bench/gui/shown_sheet.h"
 #include "core/format/calendar.h"
 #include "core/platform/notifier.h"
 #include "core/platform/profile.h"
@@ -70,13 +70,7 @@ std::unique_ptr<CSheetUD> OpenRates(Office& o, int sortColumn)
     o.profile->WriteInt(QStringLiteral("CarrierEdit"), QStringLiteral("Carrier"), 0);
     o.profile->WriteInt(QStringLiteral("ListRateToll"), QStringLiteral("Sort"), sortColumn);
     o.profile->WriteInt(QStringLiteral("ListRateToll"), QStringLiteral("Order"), 0);
-    auto sheet = std::make_unique<CSheetUD>(o.data, bench::NoRecordDialogs(), 2, 1, *o.profile,
-                                            o.notifier, CSheetUD::kPageRates, false);
-    sheet->resize(1000, 600);
-    sheet->show();
-    sheet->repaint();
-    QCoreApplication::processEvents();
-    return sheet;
+    return bench::ShowSheet(o.data, *o.profile, o.notifier, CSheetUD::kPageRates, QSize(1000, 600));
 }
 
 CPageUDRate& RatesOf(CSheetUD& sheet)

@@ -3,7 +3,7 @@
 // one character at a time that ends at a contact far down the list.
 //
 // Limits: 100 ms each.
-#include "bench/gui/no_record_dialogs.h"
+#include "bench/gui/shown_sheet.h"
 #include "core/format/calendar.h"
 #include "core/platform/ansi.h"
 #include "core/platform/notifier.h"
@@ -74,13 +74,8 @@ PhoneBook& Book()
 
 std::unique_ptr<CSheetUD> OpenSheet(PhoneBook& b)
 {
-    auto sheet = std::make_unique<CSheetUD>(b.data, bench::NoRecordDialogs(), 2, 1, *b.profile,
-                                            b.notifier, CSheetUD::kPageContacts, false);
-    sheet->resize(720, 520);
-    sheet->show();
-    sheet->repaint();
-    QCoreApplication::processEvents();
-    return sheet;
+    return bench::ShowSheet(b.data, *b.profile, b.notifier, CSheetUD::kPageContacts,
+                            QSize(720, 520));
 }
 
 CPageUDContact& ContactsOf(CSheetUD& sheet)
