@@ -7,6 +7,7 @@
 #include "core/platform/profile.h"
 #include "core/settings/user_data.h"
 #include "core/workspace/radix_sort.h"
+#include "core/workspace/tie_sort.h"
 
 #include <QCollator>
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace korvel {
@@ -281,6 +283,62 @@ void SortByTextKeys(CallStore& store, const SortKeys& keys, int p, int s, const 
     }
 }
 
+// What one pass over the freshly gathered keys finds out besides them.
+struct KeyFacts {
+    uint64_t min1 = UINT64_MAX, max1 = 0, min2 = UINT64_MAX, max2 = 0;
+    bool primaryInOrder = true;  // k1 non-decreasing
+    bool inOrder = true;         // (k1, k2) non-decreasing
+};
+
+// Stores keysOf(i) in k1[i] and k2[i] for every i on the pool, slice by slice, and learns the
+// keys' ranges and order on the way.
+template <typename KeysOf>
+KeyFacts GatherKeys(std::size_t n, const KeysOf& keysOf, uint64_t* k1, uint64_t* k2)
+{
+    constexpr std::size_t kMaxSlices = 64;
+    const std::size_t slices = std::clamp<std::size_t>(
+        n / 65536, 1, std::min<std::size_t>(kMaxSlices, 4 * std::size_t(ParallelThreads())));
+    auto sliceBegin = [&](std::size_t s) { return n * s / slices; };
+    std::array<KeyFacts, kMaxSlices> each;
+    ParallelFor(slices, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t s = b; s < e; ++s) {
+            KeyFacts f;
+            const std::size_t begin = sliceBegin(s), end = sliceBegin(s + 1);
+            for (std::size_t i = begin; i < end; ++i) {
+                const auto [a, c] = keysOf(i);
+                k1[i] = a;
+                k2[i] = c;
+                f.min1 = std::min(f.min1, a);
+                f.max1 = std::max(f.max1, a);
+                f.min2 = std::min(f.min2, c);
+                f.max2 = std::max(f.max2, c);
+                if (i > begin) {
+                    const uint64_t pa = k1[i - 1];
+                    f.primaryInOrder &= pa <= a;
+                    f.inOrder &= pa < a || (pa == a && k2[i - 1] <= c);
+                }
+            }
+            each[s] = f;
+        }
+    });
+    KeyFacts all;
+    for (std::size_t s = 0; s < slices; ++s) {
+        const KeyFacts& f = each[s];
+        all.min1 = std::min(all.min1, f.min1);
+        all.max1 = std::max(all.max1, f.max1);
+        all.min2 = std::min(all.min2, f.min2);
+        all.max2 = std::max(all.max2, f.max2);
+        all.primaryInOrder &= f.primaryInOrder;
+        all.inOrder &= f.inOrder;
+        if (s > 0) {
+            const std::size_t i = sliceBegin(s);
+            all.primaryInOrder &= k1[i - 1] <= k1[i];
+            all.inOrder &= k1[i - 1] < k1[i] || (k1[i - 1] == k1[i] && k2[i - 1] <= k2[i]);
+        }
+    }
+    return all;
+}
+
 int ValidType(int type) { return type >= 0 && type < kColumnTypeCount ? type : 0; }
 
 }  // namespace
@@ -389,19 +447,23 @@ void SortVisibleSet(CallStore& store, uint32_t firstNew, const SortKeys& keys,
     }
     uint64_t* const k1 = store.sortKeys.data();
     uint64_t* const k2 = store.sortScratchKeys.data();
-    ParallelFor(n, 65536, [&](std::size_t b, std::size_t e) {
-        for (std::size_t i = b; i < e; ++i) {
+    const KeyFacts facts = GatherKeys(
+        n,
+        [&](std::size_t i) {
             const CallRecord& c = calls[rows[i]];
-            k1[i] = key1(c);
-            k2[i] = key2(c);
-        }
-    });
-    const auto [min1, max1] = std::minmax_element(k1, k1 + n);
-    const auto [min2, max2] = std::minmax_element(k2, k2 + n);
+            return std::pair{key1(c), key2(c)};
+        },
+        k1, k2);
+    if (facts.inOrder)
+        return;
+    if (facts.primaryInOrder) {
+        SortTiesBySecondary(k1, k2, rows, store.sortScratchRows.data(), n);
+        return;
+    }
     auto bits = [](uint64_t range) { return range ? 64 - std::countl_zero(range) : 0; };
-    const int bits2 = bits(*max2 - *min2);
-    if (bits(*max1 - *min1) + bits2 <= 64) {
-        const uint64_t low1 = *min1, low2 = *min2;
+    const int bits2 = bits(facts.max2 - facts.min2);
+    if (bits(facts.max1 - facts.min1) + bits2 <= 64) {
+        const uint64_t low1 = facts.min1, low2 = facts.min2;
         for (uint32_t i = 0; i < n; ++i)
             k1[i] = (bits2 == 64 ? 0 : (k1[i] - low1) << bits2) | (k2[i] - low2);
         RadixSortRows(k1, rows, k2, store.sortScratchRows.data(), n);

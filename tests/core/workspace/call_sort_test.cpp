@@ -1,5 +1,7 @@
 #include "core/workspace/call_sort.h"
 
+#include "core/calls/call_sort_key.h"
+
 #include "core/platform/profile.h"
 #include "core/prefs/preferences.h"
 #include "core/settings/user_data.h"
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace korvel {
@@ -193,6 +196,110 @@ TEST_F(SortVisibleSetTest, TextKeysSortLargeSetsAgainAndAgain)
         }
     }
     ExpectEveryCallOnce();
+}
+
+// Calls as they come out of files: the minute since the first of January and an extension.
+class NumericSortTest : public SortVisibleSetTest {
+protected:
+    void Add(const std::vector<std::pair<uint32_t, uint32_t>>& calls)
+    {
+        store_.Reserve(static_cast<uint32_t>(calls.size()));
+        for (const auto& [minute, ext] : calls) {
+            store_.calls[store_.count] = Call(2024, static_cast<uint8_t>(1 + minute / (28 * 1440)),
+                                              static_cast<uint8_t>(1 + minute / 1440 % 28),
+                                              static_cast<uint8_t>(minute / 60 % 24),
+                                              static_cast<uint8_t>(minute % 60), ext, 60, 1.0);
+            store_.AppendCall(true);
+        }
+    }
+    // The visible set must become exactly the stable sort of its order before by both keys.
+    void SortAndCompare(uint32_t firstNew, const SortKeys& keys, const char* name)
+    {
+        const auto key = [&](uint32_t row, const SortKey& k) {
+            const uint64_t v = NumericSortKey(store_.calls[row], k.type);
+            return k.descending ? ~v : v;
+        };
+        const bool both = keys.secondary.type != keys.primary.type;
+        std::vector<std::tuple<uint64_t, uint64_t, uint32_t>> expected(store_.visibleCount);
+        for (uint32_t i = 0; i < store_.visibleCount; ++i) {
+            const uint32_t row = store_.visible[i];
+            expected[i] = {key(row, keys.primary), both ? key(row, keys.secondary) : 0, row};
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+            return std::tie(std::get<0>(a), std::get<1>(a)) <
+                   std::tie(std::get<0>(b), std::get<1>(b));
+        });
+        SortVisibleSet(store_, firstNew, keys, collator_);
+        for (uint32_t i = 0; i < store_.visibleCount; ++i)
+            ASSERT_EQ(std::get<2>(expected[i]), store_.visible[i])
+                << name << ", keys " << keys.primary.type << (keys.primary.descending ? "-" : "+")
+                << keys.secondary.type << (keys.secondary.descending ? "-" : "+") << ", row " << i;
+    }
+};
+
+// Large enough for several slices; extensions repeat, so equal pairs keep their order.
+TEST_F(NumericSortTest, EqualsTheStableSortWhateverOrderTheFilesHad)
+{
+    constexpr uint32_t kCalls = 140000, kMinutes = 3 * 28 * 1440;
+    std::mt19937 rng(5);
+    using Calls = std::vector<std::pair<uint32_t, uint32_t>>;
+    const auto make = [&](auto minuteOf, bool extInOrder) {
+        Calls calls(kCalls);
+        for (uint32_t i = 0; i < kCalls; ++i)
+            calls[i] = {minuteOf(i), 100 + rng() % 5};
+        if (extInOrder)
+            std::sort(calls.begin(), calls.end());
+        return calls;
+    };
+    // In order but for two calls in the middle, where the set's halves meet.
+    Calls swapped = make([&](uint32_t i) { return i / 2; }, true);
+    std::swap(swapped[kCalls / 2 - 1], swapped[kCalls / 2]);
+    const struct {
+        const char* name;
+        Calls calls;
+    } inputs[] = {
+        {"two swapped", swapped},
+        {"random", make([&](uint32_t) { return rng() % kMinutes; }, false)},
+        {"in order", make([&](uint32_t i) { return i / 3; }, true)},
+        {"in time order",
+         make([&, m = 0u](uint32_t) mutable { return m += rng() % 40 == 0; }, false)},
+        {"one minute", make([&](uint32_t) { return 600u; }, false)},
+        {"newest first", make([&](uint32_t i) { return (kCalls - i) / 60; }, false)},
+    };
+    const SortKeys pairs[] = {
+        {{kColDate, false}, {kColExt, false}}, {{kColDate, true}, {kColExt, false}},
+        {{kColDate, false}, {kColExt, true}},  {{kColDate, true}, {kColExt, true}},
+        {{kColExt, false}, {kColDate, false}}, {{kColDate, false}, {kColDate, false}},
+    };
+    for (const auto& input : inputs) {
+        for (const SortKeys& keys : pairs) {
+            store_.Clear();
+            Add(input.calls);
+            SortAndCompare(0, keys, input.name);
+        }
+    }
+}
+
+// More new rows than are inserted one by one: the whole set is sorted again, mostly in order.
+TEST_F(NumericSortTest, ARefreshWithManyNewRowsSortsTheWholeSet)
+{
+    std::mt19937 rng(8);
+    std::vector<std::pair<uint32_t, uint32_t>> calls(100000);
+    for (uint32_t i = 0; i < calls.size(); ++i)
+        calls[i] = {i / 30, 100 + rng() % 5};
+    for (const SortKeys& keys : {SortKeys{{kColDate, false}, {kColExt, false}},
+                                 SortKeys{{kColDate, true}, {kColExt, true}}}) {
+        store_.Clear();
+        Add(calls);
+        SortVisibleSet(store_, 0, keys, collator_);
+        const uint32_t before = store_.visibleCount;
+        // The new calls go on where the old ones end, a few of them a little earlier.
+        std::vector<std::pair<uint32_t, uint32_t>> more(40000);
+        for (uint32_t i = 0; i < more.size(); ++i)
+            more[i] = {3333 - (i % 50 == 0 ? 2 : 0) + i / 30, 100 + rng() % 5};
+        Add(more);
+        SortAndCompare(before, keys, "refresh");
+    }
 }
 
 TEST(GroupChanged, DelimitersFollowThePrimaryKey)
