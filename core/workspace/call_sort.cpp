@@ -464,8 +464,10 @@ void SortVisibleSet(CallStore& store, uint32_t firstNew, const SortKeys& keys,
     const int bits2 = bits(facts.max2 - facts.min2);
     if (bits(facts.max1 - facts.min1) + bits2 <= 64) {
         const uint64_t low1 = facts.min1, low2 = facts.min2;
-        for (uint32_t i = 0; i < n; ++i)
-            k1[i] = (bits2 == 64 ? 0 : (k1[i] - low1) << bits2) | (k2[i] - low2);
+        ParallelFor(n, 65536, [&](std::size_t b, std::size_t e) {
+            for (std::size_t i = b; i < e; ++i)
+                k1[i] = (bits2 == 64 ? 0 : (k1[i] - low1) << bits2) | (k2[i] - low2);
+        });
         RadixSortRows(k1, rows, k2, store.sortScratchRows.data(), n);
         return;
     }
