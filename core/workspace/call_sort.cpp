@@ -16,8 +16,9 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -96,12 +97,26 @@ class PartyRanks {
 public:
     PartyRanks(const CallRecord* calls, const uint32_t* rows, uint32_t n, const QCollator& collator)
     {
-        for (uint32_t i = 0; i < n; ++i) {
-            const CallRecord& c = calls[rows[i]];
-            if (c.contact == -1)
-                ranks_.emplace(Name(c), 0);
-        }
-        std::vector<std::pair<QString, std::string>> names;
+        // Many calls share few names: every slice gathers its own names on the pool, and only
+        // those are merged and collated.
+        constexpr std::size_t kMaxSlices = 64;
+        const std::size_t slices = std::clamp<std::size_t>(
+            n / 16384, 1, std::min<std::size_t>(kMaxSlices, 4 * std::size_t(ParallelThreads())));
+        std::array<std::unordered_set<std::string_view>, kMaxSlices> each;
+        ParallelFor(slices, 1, [&](std::size_t b, std::size_t e) {
+            for (std::size_t s = b; s < e; ++s) {
+                const uint32_t end = static_cast<uint32_t>(uint64_t{n} * (s + 1) / slices);
+                for (auto i = static_cast<uint32_t>(uint64_t{n} * s / slices); i < end; ++i) {
+                    const CallRecord& c = calls[rows[i]];
+                    if (c.contact == -1)
+                        each[s].insert(Name(c));
+                }
+            }
+        });
+        for (std::size_t s = 0; s < slices; ++s)
+            for (const std::string_view name : each[s])
+                ranks_.emplace(name, 0);
+        std::vector<std::pair<QString, std::string_view>> names;
         names.reserve(ranks_.size());
         for (const auto& entry : ranks_)
             names.emplace_back(AnsiToQString(entry.first.data(), entry.first.size()), entry.first);
@@ -118,11 +133,12 @@ public:
     uint32_t Rank(const CallRecord& c) const { return ranks_.at(Name(c)); }
 
 private:
-    static std::string Name(const CallRecord& c)
+    // Views into the calls, which outlive the sort.
+    static std::string_view Name(const CallRecord& c)
     {
-        return std::string(c.partyName, strnlen(c.partyName, sizeof c.partyName));
+        return {c.partyName, strnlen(c.partyName, sizeof c.partyName)};
     }
-    std::unordered_map<std::string, uint32_t> ranks_;
+    std::unordered_map<std::string_view, uint32_t> ranks_;
 };
 
 // shown: the call's shown number, built once for both keys.

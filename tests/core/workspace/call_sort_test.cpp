@@ -198,6 +198,29 @@ TEST_F(SortVisibleSetTest, TextKeysSortLargeSetsAgainAndAgain)
     ExpectEveryCallOnce();
 }
 
+// Callers' names in the order of the collation, not of their bytes, each name in one stretch
+// of a set large enough to be read in several slices.
+TEST_F(SortVisibleSetTest, CallersNamesSortByTheCollationWhereverTheyStand)
+{
+    const char* const names[] = {"delta", "Alpha", "charlie", "Bravo", "echo", "alpha", "bravo"};
+    constexpr uint32_t kCalls = 70000;
+    store_.Reserve(kCalls);
+    for (uint32_t i = 0; i < kCalls; ++i) {
+        CallRecord c = Call(2024, 1, 1 + i % 28, 9, 0, 100, 60, 1.0);
+        std::strcpy(c.partyName, names[i * std::size(names) / kCalls]);
+        store_.calls[store_.count] = c;
+        store_.AppendCall(true);
+    }
+    for (const bool descending : {false, true}) {
+        const SortKeys keys{{kColContact, descending}, {kColDate, false}};
+        SortVisibleSet(store_, 0, keys, collator_);
+        ExpectOrdered(keys);
+        EXPECT_NE(0, collator_.compare(QString::fromLatin1(store_.Visible(0).partyName),
+                                       QString::fromLatin1(store_.Visible(kCalls - 1).partyName)));
+    }
+    ExpectEveryCallOnce();
+}
+
 // Calls as they come out of files: the minute since the first of January and an extension.
 class NumericSortTest : public SortVisibleSetTest {
 protected:
