@@ -7,6 +7,7 @@
 #include "core/calls/call_loader.h"
 #include "core/platform/progress.h"
 #include "core/workspace/call_sort.h"
+#include "core/workspace/tie_sort.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 
 #include <cstdio>
 #include <numeric>
+#include <random>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -87,6 +90,34 @@ void BM_DurationThenDate(benchmark::State& state)
     RunSort(state, SortKeys{{kColDuration, true}, {kColDate, false}});
 }
 
+// The ties alone: ten million keys in runs of 1 to 300 equal primary keys (the calls of one
+// minute), extensions of up to four digits in no order as the secondary key.
+void BM_TiesOnly(benchmark::State& state)
+{
+    constexpr std::size_t kKeys = 10000000;
+    std::mt19937_64 rng(3);
+    std::vector<uint64_t> primary(kKeys), secondary(kKeys);
+    uint64_t key = 0;
+    for (std::size_t i = 0; i < kKeys;) {
+        for (std::size_t run = 1 + rng() % 300; run > 0 && i < kKeys; --run, ++i) {
+            primary[i] = key;
+            secondary[i] = 100 + rng() % 9900;
+        }
+        ++key;
+    }
+    std::vector<uint64_t> p(kKeys), s(kKeys);
+    std::vector<uint32_t> rows(kKeys), scratch(kKeys);
+    for (auto _ : state) {
+        state.PauseTiming();
+        p = primary;
+        s = secondary;
+        std::iota(rows.begin(), rows.end(), 0u);
+        state.ResumeTiming();
+        SortTiesBySecondary(p.data(), s.data(), rows.data(), scratch.data(), kKeys);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kKeys));
+}
+
 }  // namespace
 }  // namespace korvel
 
@@ -102,6 +133,7 @@ int main(int argc, char** argv)
         {"CallSort/newest_first", BM_NewestFirst},
         {"CallSort/extension_date", BM_ExtensionThenDate},
         {"CallSort/duration_date", BM_DurationThenDate},
+        {"CallSort/ties_only", BM_TiesOnly},
     };
     for (const auto& b : benches)
         benchmark::RegisterBenchmark(b.name, b.run)->Unit(benchmark::kMillisecond)->UseRealTime();
