@@ -92,6 +92,15 @@ void TextWords(const char* text, std::size_t size, uint64_t* words, int count)
     }
 }
 
+// Passes that keep a result per slice cut n items into slices of at least `size` items, a
+// few per thread so that uneven slices still balance.
+constexpr std::size_t kMaxSlices = 64;
+std::size_t SliceCount(std::size_t n, std::size_t size)
+{
+    return std::clamp<std::size_t>(
+        n / size, 1, std::min<std::size_t>(kMaxSlices, 4 * std::size_t(ParallelThreads())));
+}
+
 // Ranks of the callers' own names under the collation, for calls without a contact.
 class PartyRanks {
 public:
@@ -99,9 +108,7 @@ public:
     {
         // Many calls share few names: every slice gathers its own names on the pool, and only
         // those are merged and collated.
-        constexpr std::size_t kMaxSlices = 64;
-        const std::size_t slices = std::clamp<std::size_t>(
-            n / 16384, 1, std::min<std::size_t>(kMaxSlices, 4 * std::size_t(ParallelThreads())));
+        const std::size_t slices = SliceCount(n, 16384);
         std::array<std::unordered_set<std::string_view>, kMaxSlices> each;
         ParallelFor(slices, 1, [&](std::size_t b, std::size_t e) {
             for (std::size_t s = b; s < e; ++s) {
@@ -311,9 +318,7 @@ struct KeyFacts {
 template <typename KeysOf>
 KeyFacts GatherKeys(std::size_t n, const KeysOf& keysOf, uint64_t* k1, uint64_t* k2)
 {
-    constexpr std::size_t kMaxSlices = 64;
-    const std::size_t slices = std::clamp<std::size_t>(
-        n / 65536, 1, std::min<std::size_t>(kMaxSlices, 4 * std::size_t(ParallelThreads())));
+    const std::size_t slices = SliceCount(n, 65536);
     auto sliceBegin = [&](std::size_t s) { return n * s / slices; };
     std::array<KeyFacts, kMaxSlices> each;
     ParallelFor(slices, 1, [&](std::size_t b, std::size_t e) {
