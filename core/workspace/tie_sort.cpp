@@ -36,11 +36,15 @@ void Merge(const uint64_t* keys, const uint32_t* rows, std::size_t lo, std::size
            std::size_t hi, uint64_t* toKeys, uint32_t* toRows)
 {
     std::size_t a = lo, b = mid, to = lo;
+    // Without branches: which side goes next is as good as random.
     while (a < mid && b < hi) {
-        const bool right = keys[b] < keys[a];
-        const std::size_t from = right ? b++ : a++;
-        toKeys[to] = keys[from];
-        toRows[to++] = rows[from];
+        const uint64_t x = keys[a], y = keys[b];
+        const uint32_t rx = rows[a], ry = rows[b];
+        const bool right = y < x;
+        toKeys[to] = right ? y : x;
+        toRows[to++] = right ? ry : rx;
+        a += !right;
+        b += right;
     }
     for (; a < mid; ++a, ++to) {
         toKeys[to] = keys[a];
