@@ -157,6 +157,35 @@ void CallStore::AppendCall(bool shown)
     ++count;
 }
 
+void CallStore::AppendCalls(const CallBatch& batch)
+{
+    if (batch.count == 0)
+        return;
+    if (count == 0) {
+        earliest = batch.earliest;
+        latest = batch.latest;
+    } else {
+        if (CompareDate(batch.earliest, earliest) < 0)
+            earliest = batch.earliest;
+        if (CompareDate(batch.latest, latest) > 0)
+            latest = batch.latest;
+    }
+    totalDuration = WrappingAdd(totalDuration, batch.shownDuration);
+    // The total starts at +0.0 and no sum or difference turns a total that is not -0.0 into
+    // -0.0, so adding +0.0 for a hidden call leaves it exactly as skipping the call would.
+    uint32_t* const rows = visible.data();
+    uint32_t shownCount = visibleCount;
+    double cost = totalCost;
+    for (uint32_t j = 0; j < batch.count; ++j) {
+        rows[shownCount] = count + j;  // shownCount <= count + j: within the array
+        shownCount += batch.shown[j];
+        cost += batch.shownCost[j];
+    }
+    visibleCount = shownCount;
+    totalCost = cost;
+    count += batch.count;
+}
+
 void CallStore::HideRows(std::span<const uint32_t> rows)
 {
     std::vector<uint8_t> hide(visibleCount);
