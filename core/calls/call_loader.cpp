@@ -18,9 +18,7 @@
 namespace korvel {
 namespace {
 
-// Progress and Escape are looked at between chunks, so a chunk is small enough to pass in well
-// under a second even on one core and full of damaged records.
-constexpr uint32_t kChunkRecords = 131072;
+constexpr uint32_t kChunkRecords = kLoadChunkRecords;
 // Workers take a chunk a part at a time; small parts keep the wait at the chunk's end short.
 constexpr uint32_t kPartRecords = 2048;
 // A part is read in pieces this large, into a buffer that stays in the worker's cache.
@@ -201,7 +199,7 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
                                  .shown = shown.data(),
                                  .shownCost = shownCost.data(),
                                  .parts = parts.data()};
-        ParallelFor(partCount, 1, [&](std::size_t b, std::size_t e) {
+        ParallelForSlices(partCount, 1, [&](std::size_t b, std::size_t e) {
             for (std::size_t p = b; p < e; ++p)
                 reader.ReadPart(static_cast<uint32_t>(p));
         });

@@ -21,6 +21,11 @@ public:
     virtual bool Accept(const CallRecord& call) const = 0;
 };
 
+// Progress and Escape are looked at between chunks of this many records: few enough to pass in
+// well under a second on one core, even full of damaged records; enough that eight cores rarely
+// wait for each other at a chunk's end.
+inline constexpr uint32_t kLoadChunkRecords = 524288;
+
 enum LoadResult {
     kLoadOk = 0,
     kLoadCannotOpen = 1,

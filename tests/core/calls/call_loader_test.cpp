@@ -164,8 +164,9 @@ TEST_F(CallLoaderTest, BadFilesAreRefused)
 
 TEST_F(CallLoaderTest, EscapeKeepsTheCallsBeforeTheStep)
 {
-    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(140000)));
-    for (const int cancelAt : {1000, 133500}) {  // within the first chunk, past it
+    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(kLoadChunkRecords + 8000)));
+    // Within the first chunk, past it.
+    for (const int cancelAt : {1000, static_cast<int>(kLoadChunkRecords / 500 + 3) * 500}) {
         store_.Clear();
         progress_.cancelAt = cancelAt;
         EXPECT_EQ(kLoadCorrupt, Load(Path("a.kvl")));
@@ -188,14 +189,16 @@ TEST_F(CallLoaderTest, ManyCallsAddUpInFileOrder)
         }
         bool Accept(const CallRecord& call) const override { return call.direction == kOutgoing; }
     } awkward;
-    auto calls = MakeFileCalls(300000);
-    calls[150000].start.date = PackedDate{2023, 12, 31};  // incoming: hidden, still the earliest
-    calls[150001].start.date = PackedDate{2025, 1, 1};
+    const uint32_t n = kLoadChunkRecords + 60000;
+    auto calls = MakeFileCalls(n);
+    const uint32_t late = kLoadChunkRecords + 30000;    // in the second chunk
+    calls[late].start.date = PackedDate{2023, 12, 31};  // incoming: hidden, still the earliest
+    calls[late + 1].start.date = PackedDate{2025, 1, 1};
     calls[7].start.date = PackedDate{2024, 2, 29};
     ASSERT_TRUE(WriteCallFile(Path("a.kvl"), calls));
     ASSERT_EQ(0, LoadCallFile(store_, Path("a.kvl"), false, awkward, progress_));
-    EXPECT_EQ(300000u, store_.count);
-    EXPECT_EQ(200000u, store_.visibleCount);
+    EXPECT_EQ(n, store_.count);
+    EXPECT_EQ(n - (n + 2) / 3, store_.visibleCount);  // every third call is incoming
     for (uint32_t r = 1; r < store_.visibleCount; ++r)
         ASSERT_EQ(store_.visible[r - 1] + (r % 2 ? 1 : 2), store_.visible[r]) << r;
     EXPECT_EQ((PackedDate{2023, 12, 31}), store_.earliest);
@@ -206,6 +209,7 @@ TEST_F(CallLoaderTest, ManyCallsAddUpInFileOrder)
 // The file is cut short while the first records are rated: what was there is taken in, in order.
 TEST_F(CallLoaderTest, AFileCutShortWhileReadKeepsItsWholeRecords)
 {
+    static constexpr uint32_t kCutAt = kLoadChunkRecords + 20000;  // behind the first chunk
     const QString path = Path("a.kvl");
     class Truncating final : public CallProcessor {
     public:
@@ -215,7 +219,7 @@ TEST_F(CallLoaderTest, AFileCutShortWhileReadKeepsItsWholeRecords)
         void Rate(CallRecord& call) const override
         {
             if (call.duration == 10 && !cut_.exchange(true))
-                QFile::resize(path_, 200000 * 64 + 10);
+                QFile::resize(path_, qint64{kCutAt} * 64 + 10);
             call.cost = call.duration * 0.01;
         }
         bool Accept(const CallRecord& call) const override { return call.direction == kOutgoing; }
@@ -224,10 +228,10 @@ TEST_F(CallLoaderTest, AFileCutShortWhileReadKeepsItsWholeRecords)
         QString path_;
         mutable std::atomic<bool> cut_{false};
     } truncating(path);
-    ASSERT_TRUE(WriteCallFile(path, MakeFileCalls(300000)));
+    ASSERT_TRUE(WriteCallFile(path, MakeFileCalls(kCutAt + 50000)));
     EXPECT_EQ(kLoadCorrupt, LoadCallFile(store_, path, false, truncating, progress_));
-    EXPECT_EQ(200000u, store_.count);
-    EXPECT_EQ(199500, progress_.steps.back());
+    EXPECT_EQ(kCutAt, store_.count);
+    EXPECT_EQ(static_cast<int>((kCutAt - 1) / 500 * 500), progress_.steps.back());
     ExpectTotalsMatchVisible();
 }
 
