@@ -18,7 +18,7 @@
 namespace korvel {
 namespace {
 
-constexpr uint32_t kChunkRecords = kLoadChunkRecords;
+constexpr uint32_t kThreadChunkRecords = 65536;
 // Workers take a chunk a part at a time; small parts keep the wait at the chunk's end short.
 constexpr uint32_t kPartRecords = 2048;
 // A part is read in pieces this large, into a buffer that stays in the worker's cache.
@@ -123,6 +123,11 @@ struct ChunkReader {
 
 }  // namespace
 
+uint32_t LoadChunkRecords()
+{
+    return kThreadChunkRecords * static_cast<uint32_t>(std::min(ParallelThreads(), 8));
+}
+
 void ReserveForCallFiles(CallStore& store, const QStringList& paths)
 {
     qint64 records = 0;
@@ -181,12 +186,12 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
         result = kLoadCorrupt;
     LogGrowth(grown);
 
-    const uint32_t chunkRecords = result == kLoadOk ? std::min(toRead, kChunkRecords) : 0;
+    const uint32_t chunkRecords = result == kLoadOk ? std::min(toRead, LoadChunkRecords()) : 0;
     std::vector<uint8_t> shown(chunkRecords);
     std::vector<double> shownCost(chunkRecords);
     std::vector<PartTotals> parts((chunkRecords + kPartRecords - 1) / kPartRecords);
     for (uint32_t done = 0; result == kLoadOk && done < toRead;) {
-        const uint32_t want = std::min(kChunkRecords, toRead - done);
+        const uint32_t want = std::min(chunkRecords, toRead - done);
         const uint32_t partCount = (want + kPartRecords - 1) / kPartRecords;
 
         // Every worker reads, decodes, rates and tests its own parts; the store itself changes

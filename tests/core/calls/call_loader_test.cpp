@@ -164,9 +164,10 @@ TEST_F(CallLoaderTest, BadFilesAreRefused)
 
 TEST_F(CallLoaderTest, EscapeKeepsTheCallsBeforeTheStep)
 {
-    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(kLoadChunkRecords + 8000)));
+    const uint32_t chunk = LoadChunkRecords();
+    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(chunk + 8000)));
     // Within the first chunk, past it.
-    for (const int cancelAt : {1000, static_cast<int>(kLoadChunkRecords / 500 + 3) * 500}) {
+    for (const int cancelAt : {1000, static_cast<int>(chunk / 500 + 3) * 500}) {
         store_.Clear();
         progress_.cancelAt = cancelAt;
         EXPECT_EQ(kLoadCorrupt, Load(Path("a.kvl")));
@@ -189,9 +190,9 @@ TEST_F(CallLoaderTest, ManyCallsAddUpInFileOrder)
         }
         bool Accept(const CallRecord& call) const override { return call.direction == kOutgoing; }
     } awkward;
-    const uint32_t n = kLoadChunkRecords + 60000;
+    const uint32_t n = LoadChunkRecords() + 60000;
     auto calls = MakeFileCalls(n);
-    const uint32_t late = kLoadChunkRecords + 30000;    // in the second chunk
+    const uint32_t late = (n - 30000) / 3 * 3;          // in the second chunk
     calls[late].start.date = PackedDate{2023, 12, 31};  // incoming: hidden, still the earliest
     calls[late + 1].start.date = PackedDate{2025, 1, 1};
     calls[7].start.date = PackedDate{2024, 2, 29};
@@ -209,29 +210,31 @@ TEST_F(CallLoaderTest, ManyCallsAddUpInFileOrder)
 // The file is cut short while the first records are rated: what was there is taken in, in order.
 TEST_F(CallLoaderTest, AFileCutShortWhileReadKeepsItsWholeRecords)
 {
-    static constexpr uint32_t kCutAt = kLoadChunkRecords + 20000;  // behind the first chunk
+    const uint32_t cutAt = LoadChunkRecords() + 20000;  // behind the first chunk
     const QString path = Path("a.kvl");
     class Truncating final : public CallProcessor {
     public:
-        explicit Truncating(QString path)
+        Truncating(QString path, uint32_t cutAt)
             : path_(std::move(path))
+            , cutAt_(cutAt)
         {}
         void Rate(CallRecord& call) const override
         {
             if (call.duration == 10 && !cut_.exchange(true))
-                QFile::resize(path_, qint64{kCutAt} * 64 + 10);
+                QFile::resize(path_, qint64{cutAt_} * 64 + 10);
             call.cost = call.duration * 0.01;
         }
         bool Accept(const CallRecord& call) const override { return call.direction == kOutgoing; }
 
     private:
         QString path_;
+        uint32_t cutAt_;
         mutable std::atomic<bool> cut_{false};
-    } truncating(path);
-    ASSERT_TRUE(WriteCallFile(path, MakeFileCalls(kCutAt + 50000)));
+    } truncating(path, cutAt);
+    ASSERT_TRUE(WriteCallFile(path, MakeFileCalls(cutAt + 50000)));
     EXPECT_EQ(kLoadCorrupt, LoadCallFile(store_, path, false, truncating, progress_));
-    EXPECT_EQ(kCutAt, store_.count);
-    EXPECT_EQ(static_cast<int>((kCutAt - 1) / 500 * 500), progress_.steps.back());
+    EXPECT_EQ(cutAt, store_.count);
+    EXPECT_EQ(static_cast<int>((cutAt - 1) / 500 * 500), progress_.steps.back());
     ExpectTotalsMatchVisible();
 }
 
