@@ -204,6 +204,7 @@ int LoadCallFile(CallStore& store, const QString& path, bool refresh,
                                  .shown = shown.data(),
                                  .shownCost = shownCost.data(),
                                  .parts = parts.data()};
+        store.calls.MapPages(store.count, want);
         ParallelForSlices(partCount, 1, [&](std::size_t b, std::size_t e) {
             for (std::size_t p = b; p < e; ++p)
                 reader.ReadPart(static_cast<uint32_t>(p));

@@ -29,6 +29,9 @@ public:
     bool Reallocate(uint32_t capacity, uint32_t keep);
     // Touches the elements from `first` on from every thread, so their pages are mapped.
     void PrefaultFrom(uint32_t first);
+    // Maps the pages of elements [first, first + n) from every thread without writing the
+    // elements, each 2 MB page from one thread only.
+    void MapPages(uint32_t first, uint32_t n);
     void Free();
 
     T* data() { return data_; }
