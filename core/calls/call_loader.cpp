@@ -53,7 +53,8 @@ struct PartTotals {
     uint32_t latest = 0;
 };
 
-// Reads up to `bytes` at `offset`; fewer only at the end of the file or on an error.
+// Reads up to `bytes` at `offset`; fewer only at the end of the file or on an error. Read, not
+// mapped: a mapped file cut short while it is read stops the process with SIGBUS.
 std::size_t ReadAt(int fd, void* buffer, std::size_t bytes, off_t offset)
 {
     std::size_t done = 0;
