@@ -108,10 +108,13 @@ void BM_ReadFileBytes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// range(0) calls in range(1) monthly files, opened together.
+// range(0) calls in range(1) monthly files, opened together. With range(2) set the arrays are
+// given back before each open, so every open writes fresh memory as a new process does;
+// otherwise it reuses the pages the last open mapped, as opening again in the program does.
 void BM_OpenAndRate(benchmark::State& state)
 {
     const auto calls = static_cast<uint64_t>(state.range(0));
+    const bool fresh = state.range(2) != 0;
     Loaded loaded(calls, static_cast<int>(state.range(1)));
     loaded.ws.CloseCalls();
     ResetPeakResident();
@@ -119,6 +122,11 @@ void BM_OpenAndRate(benchmark::State& state)
         if (!loaded.ws.OpenCallFiles(loaded.demo.callFiles))
             std::abort();
         loaded.ws.StopAutoRefresh();
+        if (fresh) {
+            state.PauseTiming();
+            loaded.ws.CloseCalls();
+            state.ResumeTiming();
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["bytes_per_call"] =
@@ -234,8 +242,9 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)
-        ->Args({1000000, 1})
-        ->Args({1000000, 3})
+        ->Args({1000000, 1, 0})
+        ->Args({1000000, 3, 0})
+        ->Args({1000000, 3, 1})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     if (qEnvironmentVariableIntValue("KORVEL_BENCH_10M")) {
@@ -244,7 +253,8 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark("OpenAndRate", BM_OpenAndRate)
-            ->Args({10000000, 3})
+            ->Args({10000000, 3, 0})
+            ->Args({10000000, 3, 1})
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(3);

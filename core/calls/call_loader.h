@@ -21,6 +21,11 @@ public:
     virtual bool Accept(const CallRecord& call) const = 0;
 };
 
+// Progress and Escape are looked at between chunks of this many records: each thread's share
+// passes in well under a second even on a busy core, and more threads get larger chunks, so
+// they rarely wait for each other at a chunk's end.
+uint32_t LoadChunkRecords();
+
 enum LoadResult {
     kLoadOk = 0,
     kLoadCannotOpen = 1,

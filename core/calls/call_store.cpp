@@ -27,6 +27,26 @@ void* AllocateLarge(std::size_t bytes)
     return std::malloc(bytes ? bytes : 1);
 }
 
+// Writes one byte of every page. Threads that fault the same fresh huge page at once each
+// clear a whole 2 MB page and all but one throw theirs away, so every huge page goes to one
+// thread.
+void MapEveryPage(void* memory, std::size_t bytes)
+{
+    constexpr std::uintptr_t kPage = 4096;
+    const auto begin = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t end = begin + bytes;
+    const std::uintptr_t firstHuge = begin / kHugePage;
+    const std::size_t hugePages = bytes ? (end - 1) / kHugePage - firstHuge + 1 : 0;
+    ParallelForSlices(hugePages, 1, [&](std::size_t b, std::size_t e) {
+        for (std::size_t h = b; h < e; ++h) {
+            const std::uintptr_t from = std::max(begin, (firstHuge + h) * kHugePage);
+            const std::uintptr_t to = std::min(end, (firstHuge + h + 1) * kHugePage);
+            for (std::uintptr_t page = from; page < to; page = (page / kPage + 1) * kPage)
+                *reinterpret_cast<volatile unsigned char*>(page) = 0;
+        }
+    });
+}
+
 }  // namespace
 
 // The first write to fresh memory faults its pages in; doing that on every thread at once
@@ -70,6 +90,13 @@ void RawArray<T>::PrefaultFrom(uint32_t first)
 {
     if (first < capacity_)
         Prefault(data_ + first, sizeof(T) * (capacity_ - first));
+}
+
+template <typename T>
+void RawArray<T>::MapPages(uint32_t first, uint32_t n)
+{
+    if (first < capacity_)
+        MapEveryPage(data_ + first, sizeof(T) * std::min(n, capacity_ - first));
 }
 
 template <typename T>
@@ -155,6 +182,35 @@ void CallStore::AppendCall(bool shown)
     if (shown)
         Show(count);
     ++count;
+}
+
+void CallStore::AppendCalls(const CallBatch& batch)
+{
+    if (batch.count == 0)
+        return;
+    if (count == 0) {
+        earliest = batch.earliest;
+        latest = batch.latest;
+    } else {
+        if (CompareDate(batch.earliest, earliest) < 0)
+            earliest = batch.earliest;
+        if (CompareDate(batch.latest, latest) > 0)
+            latest = batch.latest;
+    }
+    totalDuration = WrappingAdd(totalDuration, batch.shownDuration);
+    // The total starts at +0.0 and no sum or difference turns a total that is not -0.0 into
+    // -0.0, so adding +0.0 for a hidden call leaves it exactly as skipping the call would.
+    uint32_t* const rows = visible.data();
+    uint32_t shownCount = visibleCount;
+    double cost = totalCost;
+    for (uint32_t j = 0; j < batch.count; ++j) {
+        rows[shownCount] = count + j;  // shownCount <= count + j: within the array
+        shownCount += batch.shown[j];
+        cost += batch.shownCost[j];
+    }
+    visibleCount = shownCount;
+    totalCost = cost;
+    count += batch.count;
 }
 
 void CallStore::HideRows(std::span<const uint32_t> rows)

@@ -29,6 +29,9 @@ public:
     bool Reallocate(uint32_t capacity, uint32_t keep);
     // Touches the elements from `first` on from every thread, so their pages are mapped.
     void PrefaultFrom(uint32_t first);
+    // Maps the pages of elements [first, first + n) from every thread without writing the
+    // elements, each 2 MB page from one thread only.
+    void MapPages(uint32_t first, uint32_t n);
     void Free();
 
     T* data() { return data_; }
@@ -40,6 +43,16 @@ public:
 private:
     T* data_ = nullptr;
     uint32_t capacity_ = 0;
+};
+
+// Calls the loader's workers wrote at calls[count] onwards, with what they worked out for them.
+struct CallBatch {
+    uint32_t count = 0;
+    const uint8_t* shown = nullptr;     // 1 for a call that joins the visible set, else 0
+    const double* shownCost = nullptr;  // a shown call's cost, +0.0 for the others
+    int32_t shownDuration = 0;          // wrapping sum over the shown calls
+    PackedDate earliest{};              // of all count calls
+    PackedDate latest{};
 };
 
 class CallStore {
@@ -67,6 +80,8 @@ public:
     // Takes in the call written at calls[count]: the loaded dates follow it, and when shown it
     // joins the visible set and its totals.
     void AppendCall(bool shown);
+    // AppendCall for each call of the batch, in order: the same dates, visible set and totals.
+    void AppendCalls(const CallBatch& batch);
     // Removes these visible rows (any order; duplicates and rows past the end ignored) from the
     // visible set and its totals. The rows left keep their order.
     void HideRows(std::span<const uint32_t> rows);

@@ -125,16 +125,22 @@ void ParallelFor(std::size_t count, std::size_t minSlice,
 {
     if (count == 0)
         return;
-    minSlice = std::max<std::size_t>(minSlice, 1);
-    if (count <= minSlice) {
+    // A few slices per thread so uneven work still balances.
+    const auto slices = static_cast<std::size_t>(ThePool().Threads()) * 4;
+    ParallelForSlices(count, std::max(minSlice, (count + slices - 1) / slices), body);
+}
+
+void ParallelForSlices(std::size_t count, std::size_t slice,
+                       const std::function<void(std::size_t, std::size_t)>& body)
+{
+    if (count == 0)
+        return;
+    slice = std::max<std::size_t>(slice, 1);
+    if (count <= slice) {
         body(0, count);
         return;
     }
-    Pool& pool = ThePool();
-    // A few slices per thread so uneven work still balances.
-    const std::size_t slices = static_cast<std::size_t>(pool.Threads()) * 4;
-    const std::size_t slice = std::max(minSlice, (count + slices - 1) / slices);
-    pool.Run(count, slice, body);
+    ThePool().Run(count, slice, body);
 }
 
 }  // namespace korvel

@@ -11,6 +11,11 @@ namespace korvel {
 void ParallelFor(std::size_t count, std::size_t minSlice,
                  const std::function<void(std::size_t begin, std::size_t end)>& body);
 
+// ParallelFor in slices of exactly `slice` (the last may be shorter), for work that is already
+// cut into even pieces: the threads then finish within one piece of each other.
+void ParallelForSlices(std::size_t count, std::size_t slice,
+                       const std::function<void(std::size_t begin, std::size_t end)>& body);
+
 // Number of threads ParallelFor uses (the caller included).
 int ParallelThreads();
 

@@ -1,5 +1,6 @@
 #include "core/calls/call_loader.h"
 
+#include "core/format/calendar.h"
 #include "core/platform/progress.h"
 #include "support/call_file_writer.h"
 #include "support/recording_progress.h"
@@ -7,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <bit>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -30,7 +35,8 @@ protected:
         return LoadCallFile(store_, path, refresh, processor_, progress_);
     }
     QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-    // What the visible totals must be for the loaded calls.
+    // What the visible totals and the loaded dates must be for the loaded calls: the cost
+    // summed in list order, to the bit.
     void ExpectTotalsMatchVisible() const
     {
         int64_t duration = 0;
@@ -41,7 +47,21 @@ protected:
         }
         // The total is the 32-bit value of the original and wraps like it.
         EXPECT_EQ(static_cast<int32_t>(static_cast<uint32_t>(duration)), store_.totalDuration);
-        EXPECT_DOUBLE_EQ(cost, store_.totalCost);
+        EXPECT_EQ(std::bit_cast<uint64_t>(cost), std::bit_cast<uint64_t>(store_.totalCost))
+            << cost << " " << store_.totalCost;
+        if (store_.count == 0)
+            return;
+        PackedDate earliest = store_.calls[0].start.date;
+        PackedDate latest = earliest;
+        for (uint32_t i = 1; i < store_.count; ++i) {
+            const PackedDate d = store_.calls[i].start.date;
+            if (CompareDate(d, earliest) < 0)
+                earliest = d;
+            if (CompareDate(d, latest) > 0)
+                latest = d;
+        }
+        EXPECT_EQ(earliest, store_.earliest);
+        EXPECT_EQ(latest, store_.latest);
     }
 
     QTemporaryDir dir_;
@@ -144,10 +164,77 @@ TEST_F(CallLoaderTest, BadFilesAreRefused)
 
 TEST_F(CallLoaderTest, EscapeKeepsTheCallsBeforeTheStep)
 {
-    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(140000)));
-    progress_.cancelAt = 133500;  // past the first chunk
-    EXPECT_EQ(kLoadCorrupt, Load(Path("a.kvl")));
-    EXPECT_EQ(133500u, store_.count);
+    const uint32_t chunk = LoadChunkRecords();
+    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), MakeFileCalls(chunk + 8000)));
+    // Within the first chunk, past it.
+    for (const int cancelAt : {1000, static_cast<int>(chunk / 500 + 3) * 500}) {
+        store_.Clear();
+        progress_.cancelAt = cancelAt;
+        EXPECT_EQ(kLoadCorrupt, Load(Path("a.kvl")));
+        EXPECT_EQ(static_cast<uint32_t>(cancelAt), store_.count);
+        EXPECT_EQ(cancelAt, progress_.steps.back());
+        ExpectTotalsMatchVisible();
+    }
+}
+
+// Costs whose sum depends on the order of addition, and dates out of order on calls far apart:
+// the totals and dates of many calls read in parallel are those of reading them one by one.
+TEST_F(CallLoaderTest, ManyCallsAddUpInFileOrder)
+{
+    class AwkwardCosts final : public CallProcessor {
+    public:
+        void Rate(CallRecord& call) const override
+        {
+            const uint32_t d = static_cast<uint32_t>(call.duration);
+            call.cost = d % 7 == 0 ? -0.0 : d % 1000 == 3 ? 1e16 : d % 1000 == 4 ? -1e16 : d * 0.1;
+        }
+        bool Accept(const CallRecord& call) const override { return call.direction == kOutgoing; }
+    } awkward;
+    const uint32_t n = LoadChunkRecords() + 60000;
+    auto calls = MakeFileCalls(n);
+    const uint32_t late = (n - 30000) / 3 * 3;          // in the second chunk
+    calls[late].start.date = PackedDate{2023, 12, 31};  // incoming: hidden, still the earliest
+    calls[late + 1].start.date = PackedDate{2025, 1, 1};
+    calls[7].start.date = PackedDate{2024, 2, 29};
+    ASSERT_TRUE(WriteCallFile(Path("a.kvl"), calls));
+    ASSERT_EQ(0, LoadCallFile(store_, Path("a.kvl"), false, awkward, progress_));
+    EXPECT_EQ(n, store_.count);
+    EXPECT_EQ(n - (n + 2) / 3, store_.visibleCount);  // every third call is incoming
+    for (uint32_t r = 1; r < store_.visibleCount; ++r)
+        ASSERT_EQ(store_.visible[r - 1] + (r % 2 ? 1 : 2), store_.visible[r]) << r;
+    EXPECT_EQ((PackedDate{2023, 12, 31}), store_.earliest);
+    EXPECT_EQ((PackedDate{2025, 1, 1}), store_.latest);
+    ExpectTotalsMatchVisible();
+}
+
+// The file is cut short while the first records are rated: what was there is taken in, in order.
+TEST_F(CallLoaderTest, AFileCutShortWhileReadKeepsItsWholeRecords)
+{
+    const uint32_t cutAt = LoadChunkRecords() + 20000;  // behind the first chunk
+    const QString path = Path("a.kvl");
+    class Truncating final : public CallProcessor {
+    public:
+        Truncating(QString path, uint32_t cutAt)
+            : path_(std::move(path))
+            , cutAt_(cutAt)
+        {}
+        void Rate(CallRecord& call) const override
+        {
+            if (call.duration == 10 && !cut_.exchange(true))
+                QFile::resize(path_, qint64{cutAt_} * 64 + 10);
+            call.cost = call.duration * 0.01;
+        }
+        bool Accept(const CallRecord& call) const override { return call.direction == kOutgoing; }
+
+    private:
+        QString path_;
+        uint32_t cutAt_;
+        mutable std::atomic<bool> cut_{false};
+    } truncating(path, cutAt);
+    ASSERT_TRUE(WriteCallFile(path, MakeFileCalls(cutAt + 50000)));
+    EXPECT_EQ(kLoadCorrupt, LoadCallFile(store_, path, false, truncating, progress_));
+    EXPECT_EQ(cutAt, store_.count);
+    EXPECT_EQ(static_cast<int>((cutAt - 1) / 500 * 500), progress_.steps.back());
     ExpectTotalsMatchVisible();
 }
 

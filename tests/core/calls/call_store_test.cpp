@@ -40,5 +40,28 @@ TEST(CallStore, EarliestAndLatestFollowTheDatesInAnyOrder)
     }
 }
 
+// Mapping the pages of a range ahead of the workers writes nothing outside the range, wherever
+// it starts and ends within a page or a huge page, and clamps at the array's end.
+TEST(CallStore, MappingPagesLeavesEveryElementOutsideTheRangeAlone)
+{
+    constexpr uint64_t kFill = 0xA5A5A5A5A5A5A5A5u;
+    constexpr uint32_t kCapacity = 1u << 20;  // 8 MB: several huge pages
+    RawArray<uint64_t> array;
+    ASSERT_TRUE(array.Reallocate(kCapacity, 0));
+    struct Case {
+        uint32_t first, n;
+    } cases[] = {{0, 1}, {12345, 300000}, {262143, 262146}, {kCapacity - 7, 100}, {5, 0}};
+    for (const auto& c : cases) {
+        for (uint32_t i = 0; i < kCapacity; ++i)
+            array[i] = kFill;
+        array.MapPages(c.first, c.n);
+        const uint64_t end = uint64_t{c.first} + c.n;
+        uint32_t changedOutside = 0;
+        for (uint32_t i = 0; i < kCapacity; ++i)
+            changedOutside += (i < c.first || i >= end) && array[i] != kFill;
+        EXPECT_EQ(0u, changedOutside) << c.first << "+" << c.n;
+    }
+}
+
 }  // namespace
 }  // namespace korvel
