@@ -105,6 +105,10 @@ void ResetAccumulator(CallRecord& k)
 
 // Record lines are rendered after the walk, in slices of at least this many lines each.
 constexpr std::size_t kMinSlice = 4096;
+// Runs of calls that only add to sums are read this many at a time, on the pool from
+// kParallelSum calls on.
+constexpr uint32_t kSumBlock = 1 << 16;
+constexpr uint32_t kParallelSum = 1 << 15;
 // Marks an output stretch that is a range of record lines still to render, not bytes.
 constexpr qsizetype kLinesFlag = qsizetype{1} << 62;
 
@@ -156,6 +160,8 @@ private:
     void Step();
     void Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
                 std::vector<Segment>& segments);
+    // Adds the calls of run to o's sums and counts, for a group that prints no records.
+    void SumRun(const uint32_t* run, uint32_t runSize, CallRecord& o, int& groupCount);
     // Takes the record lines of run (their sums, count and numbers now, their text later).
     void TakeRecords(const CompiledElement& e, const uint32_t* run, uint32_t runSize, CallRecord& o,
                      int& groupCount);
@@ -221,6 +227,8 @@ private:
     int threads_;
     std::vector<std::unique_ptr<ReportRenderer>> sliceRenderers_;  // copies of renderer_
     std::vector<std::unique_ptr<ReportBuffer>> sliceBytes_;
+    ScratchVector<double> costs_;          // a block of a run's costs, in run order
+    std::vector<int32_t> sliceDurations_;  // per slice of such a block
     ScratchVector<Line> lines_;            // in output order
     ScratchVector<qsizetype> lineEnds_;    // within the line's slice
     std::vector<std::size_t> sliceFirst_;  // first line of each slice, then the line count
@@ -280,6 +288,57 @@ void Evaluator::TakeRecords(const CompiledElement& e, const uint32_t* run, uint3
             break;
         }
         Step();
+    }
+}
+
+void Evaluator::SumRun(const uint32_t* run, uint32_t runSize, CallRecord& o, int& groupCount)
+{
+    const CallRecord* const calls = env_.calls;
+    for (uint32_t from = 0; from < runSize; from += kSumBlock) {
+        const uint32_t n = std::min(kSumBlock, runSize - from);
+        const uint32_t* const block = run + from;
+        // The calls are read on the pool; the costs are then added here one after the other,
+        // in the order of the run, so the sum has the bits a single pass gives. Durations wrap
+        // the same whatever the order.
+        if (threads_ > 1 && n >= kParallelSum) {
+            costs_.resize(n);
+            const std::size_t slices = static_cast<std::size_t>(std::max(1, threads_)) * 2;
+            std::vector<int32_t>& durations = sliceDurations_;
+            durations.assign(slices, 0);
+            ParallelFor(slices, 1, [&](std::size_t first, std::size_t last) {
+                for (std::size_t s = first; s < last; ++s) {
+                    const uint32_t end = static_cast<uint32_t>(uint64_t{n} * (s + 1) / slices);
+                    int32_t duration = 0;
+                    for (auto p = static_cast<uint32_t>(uint64_t{n} * s / slices); p < end; ++p) {
+                        if (p + 8 < end)
+                            __builtin_prefetch(&calls[block[p + 8]].cost);
+                        const CallRecord& call = calls[block[p]];
+                        duration = WrappingAdd(duration, call.duration);
+                        costs_[p] = call.cost;
+                    }
+                    durations[s] = duration;
+                }
+            });
+            for (const int32_t duration : durations)
+                o.duration = WrappingAdd(o.duration, duration);
+            for (uint32_t p = 0; p < n; ++p) {
+                o.cost += costs_[p];
+                ++groupCount;
+                ++rendered_;
+                Step();
+            }
+            continue;
+        }
+        for (uint32_t p = 0; p < n; ++p) {
+            if (p + 8 < n)
+                __builtin_prefetch(&calls[block[p + 8]].cost);
+            const CallRecord& call = calls[block[p]];
+            o.duration = WrappingAdd(o.duration, call.duration);
+            o.cost += call.cost;
+            ++groupCount;
+            ++rendered_;
+            Step();
+        }
     }
 }
 
@@ -679,16 +738,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
         } else {
             // 5.6 Record children.
             if (RecordsOnlyCount(e)) {
-                for (uint32_t p = 0; p < runSize; ++p) {
-                    if (p + 8 < runSize)
-                        __builtin_prefetch(&calls[run[p + 8]].cost);
-                    const CallRecord& call = calls[run[p]];
-                    o.duration = WrappingAdd(o.duration, call.duration);
-                    o.cost += call.cost;
-                    ++groupCount;
-                    ++rendered_;
-                    Step();
-                }
+                SumRun(run, runSize, o, groupCount);
             } else {
                 TakeRecords(e, run, runSize, o, groupCount);
             }

@@ -137,6 +137,52 @@ protected:
         return QDir(dir_.filePath(QStringLiteral("Reports"))).entryList(QDir::Files);
     }
 
+    static constexpr uint32_t kManyCalls = 70000;
+    // kManyCalls calls of every extension, trunk and type, three minutes apart.
+    void OpenManyCalls()
+    {
+        const uint32_t extensions[] = {100, 101, 102, 103, 555};
+        std::vector<CallFileRecord> calls;
+        for (uint32_t i = 0; i < kManyCalls; ++i) {
+            const uint32_t minute = i * 3;
+            const PackedDateTime at{PackedDate{2024, static_cast<uint8_t>(1 + minute / (28 * 1440)),
+                                               static_cast<uint8_t>(1 + minute / 1440 % 28)},
+                                    static_cast<uint8_t>(minute / 60 % 24),
+                                    static_cast<uint8_t>(minute % 60)};
+            const bool incoming = i % 7 == 0;
+            const std::string number = incoming ? "" : (i % 5 ? "555" : "0049") + std::to_string(i);
+            calls.push_back(MakeFileCall(number.c_str(), extensions[i % 5], 1 + i % 3, at,
+                                         1 + (i * 37) % 2000, incoming ? 1 : 0));
+        }
+        const QString path = dir_.filePath(QStringLiteral("Calls/large.kvl"));
+        ASSERT_TRUE(test::WriteCallFile(path, calls));
+        ASSERT_TRUE(ws_.OpenCallFiles({path}));
+        ASSERT_EQ(kManyCalls, ws_.Store().visibleCount);
+    }
+    // The template over every visible call on one thread (into serial) and on several: the
+    // same text and the same totals to the last bit.
+    void ExpectThreadsAgree(const char* text, ReportOutput& serial)
+    {
+        const std::vector<uint32_t> set(ws_.Store().visible.data(),
+                                        ws_.Store().visible.data() + ws_.Store().visibleCount);
+        CompiledReport report;
+        ASSERT_TRUE(CompileReport(QString::fromUtf8(text), report));
+        const ReportEnvironment env{ws_.Store().calls.data(), ws_.TextContext(), ws_.Collator(),
+                                    ws_.Sort(), &progress_};
+        auto evaluate = [&](int threads, ReportOutput& output) {
+            ReportRenderer renderer(ws_.TextContext(), ReportValues{}, ValueEscaping::Html);
+            return EvaluateReport(report, env, renderer, set, output, nullptr, threads);
+        };
+        const ReportTotals one = evaluate(1, serial);
+        for (const int threads : {0, 3}) {
+            ReportOutput sliced;
+            const ReportTotals many = evaluate(threads, sliced);
+            EXPECT_TRUE(serial.Joined() == sliced.Joined()) << "threads " << threads;
+            EXPECT_EQ(one.count, many.count);
+            EXPECT_EQ(one.duration, many.duration);
+            EXPECT_EQ(std::bit_cast<uint64_t>(one.cost), std::bit_cast<uint64_t>(many.cost));
+        }
+    }
     QTemporaryDir dir_;
     Profile profile_{dir_.filePath(QStringLiteral("korvel.ini"))};
     test::RecordingNotifier notifier_;
@@ -349,24 +395,7 @@ TEST_F(ReportGeneratorTest, LargeSetsKeepListOrderAcrossSlices)
 // theirs, and the sums are the same to the last bit.
 TEST_F(ReportGeneratorTest, RecordLinesOnManyThreadsMatchOneThread)
 {
-    constexpr uint32_t kCalls = 70000;
-    const uint32_t extensions[] = {100, 101, 102, 103, 555};
-    std::vector<CallFileRecord> calls;
-    for (uint32_t i = 0; i < kCalls; ++i) {
-        const uint32_t minute = i * 3;
-        const PackedDateTime at{PackedDate{2024, static_cast<uint8_t>(1 + minute / (28 * 1440)),
-                                           static_cast<uint8_t>(1 + minute / 1440 % 28)},
-                                static_cast<uint8_t>(minute / 60 % 24),
-                                static_cast<uint8_t>(minute % 60)};
-        const bool incoming = i % 7 == 0;
-        const std::string number = incoming ? "" : (i % 5 ? "555" : "0049") + std::to_string(i);
-        calls.push_back(MakeFileCall(number.c_str(), extensions[i % 5], 1 + i % 3, at,
-                                     1 + (i * 37) % 2000, incoming ? 1 : 0));
-    }
-    const QString path = dir_.filePath(QStringLiteral("Calls/large.kvl"));
-    ASSERT_TRUE(test::WriteCallFile(path, calls));
-    ASSERT_TRUE(ws_.OpenCallFiles({path}));
-    ASSERT_EQ(kCalls, ws_.Store().visibleCount);
+    ASSERT_NO_FATAL_FAILURE(OpenManyCalls());
 
     const char* const kTemplates[] = {
         // Department and employee, only Ann (two extensions) over the threshold.
@@ -390,29 +419,31 @@ TEST_F(ReportGeneratorTest, RecordLinesOnManyThreadsMatchOneThread)
         R"(<report><record><var field="index"/><var field="employee"/><text>
 </text></record><var field="cost"/></report>)",
     };
-    const std::vector<uint32_t> set(ws_.Store().visible.data(),
-                                    ws_.Store().visible.data() + ws_.Store().visibleCount);
     for (const char* text : kTemplates) {
         SCOPED_TRACE(text);
-        CompiledReport report;
-        ASSERT_TRUE(CompileReport(QString::fromUtf8(text), report));
-        const ReportEnvironment env{ws_.Store().calls.data(), ws_.TextContext(), ws_.Collator(),
-                                    ws_.Sort(), &progress_};
-        auto evaluate = [&](int threads, ReportOutput& output) {
-            ReportRenderer renderer(ws_.TextContext(), ReportValues{}, ValueEscaping::Html);
-            return EvaluateReport(report, env, renderer, set, output, nullptr, threads);
-        };
         ReportOutput serial;
-        const ReportTotals one = evaluate(1, serial);
-        EXPECT_GT(serial.Size(), kCalls);
-        for (const int threads : {0, 3}) {
-            ReportOutput sliced;
-            const ReportTotals many = evaluate(threads, sliced);
-            EXPECT_TRUE(serial.Joined() == sliced.Joined()) << "threads " << threads;
-            EXPECT_EQ(one.count, many.count);
-            EXPECT_EQ(one.duration, many.duration);
-            EXPECT_EQ(std::bit_cast<uint64_t>(one.cost), std::bit_cast<uint64_t>(many.cost));
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectThreadsAgree(text, serial));
+        EXPECT_GT(serial.Size(), kManyCalls);
+    }
+}
+
+// Groups that print no records sum their calls on several threads to the bits one thread
+// gets, over runs longer than one block of calls and runs shorter than it.
+TEST_F(ReportGeneratorTest, SumsOnManyThreadsMatchOneThread)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenManyCalls());
+    const char* const kTemplates[] = {
+        R"(<report><group field="direction"><var field="direction"/>
+           <group field="type"><var field="type"/><var field="total"/><var field="duration"/>
+             <var field="cost"/><record></record></group>
+           <var field="total"/><var field="cost"/></group></report>)",
+        R"(<report><record></record><var field="total"/><var field="duration"/>
+           <var field="cost"/></report>)",
+    };
+    for (const char* text : kTemplates) {
+        SCOPED_TRACE(text);
+        ReportOutput serial;
+        ASSERT_NO_FATAL_FAILURE(ExpectThreadsAgree(text, serial));
     }
 }
 
