@@ -125,6 +125,7 @@ public:
         , total_(total)
         , charts_(charts)
         , threads_(threads > 0 ? threads : ParallelThreads())
+        , sliceBytes_(output.parts)
     {
         BuildRanks();
         // Sized once: frames hold references into these while deeper frames run.
@@ -226,13 +227,13 @@ private:
     ReportBuffer chartText_;                            // scratch for a label or value
     int threads_;
     std::vector<std::unique_ptr<ReportRenderer>> sliceRenderers_;  // copies of renderer_
-    std::vector<std::unique_ptr<ReportBuffer>> sliceBytes_;
+    std::vector<std::unique_ptr<ReportBuffer>>& sliceBytes_;       // the output's parts
     ScratchVector<double> costs_;          // a block of a run's costs, in run order
     std::vector<int32_t> sliceDurations_;  // per slice of such a block
     ScratchVector<Line> lines_;            // in output order
     ScratchVector<qsizetype> lineEnds_;    // within the line's slice
     std::vector<std::size_t> sliceFirst_;  // first line of each slice, then the line count
-    std::vector<qsizetype> sliceStart_;    // where each slice's text lands in bytes_
+    std::vector<qsizetype> sliceStart_;    // where each slice's text starts, past bytes_
 };
 
 void Evaluator::FindCharts(const CompiledElement& e)
@@ -353,10 +354,10 @@ void Evaluator::RenderRecordLines(std::vector<Segment>& order)
                                    ? std::min<std::size_t>(static_cast<std::size_t>(threads_) * 2,
                                                            (count + kMinSlice - 1) / kMinSlice)
                                    : 1;
-    while (sliceRenderers_.size() < slices) {
+    while (sliceRenderers_.size() < slices)
         sliceRenderers_.push_back(std::make_unique<ReportRenderer>(renderer_));
+    while (sliceBytes_.size() < slices)
         sliceBytes_.push_back(std::make_unique<ReportBuffer>());
-    }
     sliceFirst_.resize(slices + 1);
     for (std::size_t s = 0; s <= slices; ++s)
         sliceFirst_[s] = count * s / slices;
@@ -401,12 +402,11 @@ void Evaluator::RenderRecordLines(std::vector<Segment>& order)
             if (e)
                 std::rethrow_exception(e);
     }
+    // The slices stay where they were rendered: the output reads on from bytes_ into them.
     sliceStart_.resize(slices + 1);
-    for (std::size_t s = 0; s < slices; ++s) {
-        sliceStart_[s] = Size();
-        bytes_.append(sliceBytes_[s]->data(), sliceBytes_[s]->size());
-    }
-    sliceStart_[slices] = Size();
+    sliceStart_[0] = Size();
+    for (std::size_t s = 0; s < slices; ++s)
+        sliceStart_[s + 1] = sliceStart_[s] + static_cast<qsizetype>(sliceBytes_[s]->size());
     for (Segment& segment : order) {
         if (!(segment.first & kLinesFlag))
             continue;
@@ -778,37 +778,13 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
 
 }  // namespace
 
-namespace {
-
-// Bytes a call's record lines take at most, over every element with records.
-qsizetype RecordBytes(const CompiledElement& e)
-{
-    qsizetype largest = 0;
-    for (const CompiledRecord& r : e.records) {
-        qsizetype size = 8 * static_cast<qsizetype>(r.piece.slots.size());
-        for (const QByteArray& text : r.piece.texts)
-            size += text.size();
-        largest = std::max(largest, size);
-    }
-    for (const CompiledElement& g : e.groups)
-        largest += RecordBytes(g);
-    return largest;
-}
-
-}  // namespace
-
 ReportTotals EvaluateReport(const CompiledReport& report, const ReportEnvironment& env,
                             ReportRenderer& renderer, std::span<const uint32_t> recordSet,
                             ReportOutput& output, ReportCharts* charts, int threads)
 {
-    output.bytes.clear();
-    output.order.clear();
-    // Room for the call lines up front: growing a buffer of a hundred megabytes step by step
-    // copies it over and over. Unused room costs address space only.
-    constexpr qsizetype kMaxReserve = qsizetype{512} << 20;
-    const qsizetype perCall = std::min(RecordBytes(report.root), kMaxReserve);
-    output.bytes.reserve(static_cast<std::size_t>(
-        std::min(perCall * static_cast<qsizetype>(recordSet.size()) + 65536, kMaxReserve)));
+    // The record lines go to the output's parts, each slice's room reserved up front, so the
+    // group texts in bytes stay small.
+    output.Clear();
     ReportCharts unwanted;
     Evaluator evaluator(env, renderer, output, static_cast<uint32_t>(recordSet.size()),
                         charts ? *charts : unwanted, threads);
