@@ -109,6 +109,8 @@ constexpr std::size_t kMinSlice = 4096;
 // kParallelSum calls on.
 constexpr uint32_t kSumBlock = 1 << 16;
 constexpr uint32_t kParallelSum = 1 << 15;
+// Slices of at least this many call numbers are copied on the pool.
+constexpr std::size_t kParallelCopy = 1 << 16;
 // Marks an output stretch that is a range of record lines still to render, not bytes.
 constexpr qsizetype kLinesFlag = qsizetype{1} << 62;
 
@@ -159,6 +161,8 @@ private:
     void SortByGroupField(ScratchVector<uint32_t>& list, int field, ScratchVector<uint64_t>& keys);
     // One unit of work (a group or a record); now and then the progress advances and may cancel.
     void Step();
+    // n records counted, a step each.
+    void StepRendered(uint32_t n);
     void Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
                 std::vector<Segment>& segments);
     // Adds the calls of run to o's sums and counts, for a group that prints no records.
@@ -322,12 +326,12 @@ void Evaluator::SumRun(const uint32_t* run, uint32_t runSize, CallRecord& o, int
             });
             for (const int32_t duration : durations)
                 o.duration = WrappingAdd(o.duration, duration);
-            for (uint32_t p = 0; p < n; ++p) {
-                o.cost += costs_[p];
-                ++groupCount;
-                ++rendered_;
-                Step();
-            }
+            double cost = o.cost;
+            for (uint32_t p = 0; p < n; ++p)
+                cost += costs_[p];
+            o.cost = cost;
+            groupCount += static_cast<int>(n);
+            StepRendered(n);
             continue;
         }
         for (uint32_t p = 0; p < n; ++p) {
@@ -470,6 +474,15 @@ void Evaluator::Step()
 {
     if (!stepper_.Next(std::min(rendered_, static_cast<int>(total_))))
         throw CReportException(kTemplateCancelled, QString());
+}
+
+void Evaluator::StepRendered(uint32_t n)
+{
+    for (uint32_t i = 0; i < n; ++i) {
+        ++rendered_;
+        if (!stepper_.Next(std::min(rendered_, static_cast<int>(total_))))
+            throw CReportException(kTemplateCancelled, QString());
+    }
 }
 
 void Evaluator::Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
@@ -624,7 +637,11 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             if (ElementFilterPasses(e.filter, calls[input[i]], static_cast<uint32_t>(i), ud_))
                 list.push_back(input[i]);
     } else {
-        list.assign(input.begin(), input.end());
+        list.resize(input.size());
+        // Ten million numbers copy on several cores at once, their pages faulted in there too.
+        ParallelFor(input.size(), kParallelCopy, [&](std::size_t from, std::size_t to) {
+            std::copy(input.begin() + from, input.begin() + to, list.begin() + from);
+        });
     }
     const int g = e.groupField;
     ScratchVector<uint64_t>& keys = keys_[depth];
@@ -676,13 +693,14 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             runEnd =
                 std::partition_point(list.begin() + runStart, list.end(), notAbove) - list.begin();
         } else if (keyed) {
+            // The keys are sorted: the run is found by halving, not by reading every key.
             const uint64_t wanted = RunKey(g, k);
-            while (pos < n && keys[pos] < wanted)
-                ++pos;
-            runStart = pos;
-            while (pos < n && keys[pos] == wanted)
-                ++pos;
-            runEnd = pos;
+            const uint64_t* const sorted = keys.data();
+            runStart = static_cast<std::size_t>(std::lower_bound(sorted + pos, sorted + n, wanted) -
+                                                sorted);
+            runEnd = static_cast<std::size_t>(
+                std::upper_bound(sorted + runStart, sorted + n, wanted) - sorted);
+            pos = runEnd;
         } else {
             while (pos < n && CompareWithKey(g, calls[list[pos]], k) < 0)
                 ++pos;
