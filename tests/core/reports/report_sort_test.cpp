@@ -163,25 +163,33 @@ protected:
 // Below and above the size where the work goes to the pool, with keys in a narrow range (many
 // ties), a range about the count (the table per slice gets too large) and a wide one (no
 // counting sort at all): calls of equal keys keep their order, and the keys come back sorted.
+// Last, halves each in order but swapped, so only where two slices meet is a key out of order.
 TEST_F(SliceSortTest, SortByKeyIsStableAtEverySizeAndRange)
 {
+    auto check = [&] {
+        const std::vector<uint32_t> expected = Expected();
+        ScratchVector<uint64_t> keys;
+        CallSliceSorter(calls_.data(), collator_)
+            .SortByKey(
+                rows_.data(), static_cast<uint32_t>(rows_.size()),
+                [](const CallRecord& c) { return static_cast<uint64_t>(c.duration); },
+                offsetof(CallRecord, duration), keys);
+        ASSERT_EQ(expected, rows_);
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            ASSERT_EQ(static_cast<uint64_t>(calls_[rows_[i]].duration), keys[i]) << i;
+    };
     const uint32_t spreads[] = {1, 2, 7, 1000, 150000, 1u << 30};
     for (const uint32_t n : {1000u, 70000u, 300001u}) {
         for (const uint32_t spread : spreads) {
             SCOPED_TRACE(testing::Message() << n << " calls, spread " << spread);
             Fill(n, spread);
-            const std::vector<uint32_t> expected = Expected();
-            ScratchVector<uint64_t> keys;
-            CallSliceSorter(calls_.data(), collator_)
-                .SortByKey(
-                    rows_.data(), n,
-                    [](const CallRecord& c) { return static_cast<uint64_t>(c.duration); },
-                    offsetof(CallRecord, duration), keys);
-            ASSERT_EQ(expected, rows_);
-            for (uint32_t i = 0; i < n; ++i)
-                ASSERT_EQ(static_cast<uint64_t>(calls_[rows_[i]].duration), keys[i]) << i;
+            ASSERT_NO_FATAL_FAILURE(check());
         }
     }
+    Fill(1u << 17, 1000);
+    rows_ = Expected();
+    std::rotate(rows_.begin(), rows_.begin() + rows_.size() / 2, rows_.end());
+    check();
 }
 
 // A large slice already in order is left alone, and one pair out of order anywhere, also
