@@ -447,6 +447,51 @@ TEST_F(ReportGeneratorTest, SumsOnManyThreadsMatchOneThread)
     }
 }
 
+// The record set of a large report is gathered in slices: calls before the period (all in
+// the first slice) and calls rating could not place (in every slice) are left out, and the
+// rest come in the order of the list, as a set gathered by hand gives them.
+TEST_F(ReportGeneratorTest, LargeRecordSetKeepsTheListOrder)
+{
+    constexpr uint32_t kCalls = 200000;
+    std::vector<CallFileRecord> calls;
+    for (uint32_t i = 0; i < kCalls; ++i) {
+        const uint32_t minute = i / 8;
+        const PackedDateTime at = i < 1000 ? At(2, 20, 10)
+                                           : At(3, static_cast<uint8_t>(1 + minute / 1440),
+                                                static_cast<uint8_t>(minute / 60 % 24),
+                                                static_cast<uint8_t>(minute % 60));
+        const std::string number = (i % 3 ? "555" : "00999") + std::to_string(i);
+        calls.push_back(MakeFileCall(number.c_str(), 100, 1, at, 1 + i % 500));
+    }
+    const QString path = dir_.filePath(QStringLiteral("Calls/large.kvl"));
+    ASSERT_TRUE(test::WriteCallFile(path, calls));
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+
+    const char* const text = R"(<report><record><var field="number"/><text>,</text>
+        <var field="duration"/><text>
+</text></record></report>)";
+    const CallStore& store = ws_.Store();
+    std::vector<uint32_t> expected;
+    for (uint32_t row = 0; row < store.visibleCount; ++row) {
+        const CallRecord& call = store.calls[store.visible[row]];
+        const bool unplaced = call.direction == kOutgoing && !call.isLocal && call.destination < 0;
+        if (call.start.date.month == 3 && !unplaced)
+            expected.push_back(store.visible[row]);
+    }
+    // The 199000 calls in the period less the third of them that are unplaced.
+    ASSERT_EQ(132667u, expected.size());
+    CompiledReport report;
+    ASSERT_TRUE(CompileReport(QString::fromUtf8(text), report));
+    const ReportEnvironment env{store.calls.data(), ws_.TextContext(), ws_.Collator(), ws_.Sort(),
+                                &progress_};
+    ReportRenderer renderer(ws_.TextContext(), ReportValues{}, ValueEscaping::Html);
+    ReportOutput output;
+    EvaluateReport(report, env, renderer, expected, output);
+
+    EXPECT_TRUE(QString::fromUtf8(output.Joined()) == Run(QString::fromUtf8(text)));
+    EXPECT_EQ(static_cast<int>(expected.size()), last_.calls);
+}
+
 TEST_F(ReportGeneratorTest, ReportTypesSelectCallsAndNameThemselves)
 {
     const QString head = QStringLiteral(
