@@ -146,6 +146,20 @@ const char* const kDetailed = R"(<report>
 <text></body></html></text>
 </report>)";
 
+const char* const kTypes = R"(<report>
+<group field="direction">
+  <text><tr><th colspan="4"></text><var field="direction"/><text></th></tr>
+</text>
+  <group field="type">
+    <text><tr><td></text><var field="type"/><text></td><td></text><var field="total"/>
+    <text></td><td></text><var field="duration"/><text></td><td></text><var field="cost"/>
+    <text></td></tr>
+</text>
+    <record></record>
+  </group>
+</group>
+</report>)";
+
 const char* const kSummary = R"(<report>
 <text><html><body><table></text>
 <group field="department">
@@ -173,7 +187,8 @@ struct Shared {
     {
         QDir(home.path()).mkpath(QStringLiteral("Calls"));
         QDir(home.path()).mkpath(QStringLiteral("Reports"));
-        for (const auto& [name, text] : {std::pair{"detailed", kDetailed}, {"summary", kSummary}}) {
+        for (const auto& [name, text] :
+             {std::pair{"detailed", kDetailed}, {"summary", kSummary}, {"types", kTypes}}) {
             QFile f(home.filePath(QStringLiteral("Reports/%1.xml").arg(QLatin1StringView(name))));
             f.open(QIODevice::WriteOnly);
             f.write(text);
@@ -216,12 +231,12 @@ void RunReport(benchmark::State& state, const char* name)
     state.counters["MB"] = double(result.outputBytes) / 1e6;
 }
 
-// The same detailed report without the record set and the file: grouping and rendering only.
-void BM_DetailedEvaluationOnly(benchmark::State& state)
+// A report without the record set and the file: grouping and rendering only, over every call.
+void EvaluateOnly(benchmark::State& state, const char* name)
 {
     Shared& d = Data();
     Workspace& ws = *d.ws;
-    QFile f(d.home.filePath(QStringLiteral("Reports/detailed.xml")));
+    QFile f(d.home.filePath(QStringLiteral("Reports/%1.xml").arg(QLatin1StringView(name))));
     f.open(QIODevice::ReadOnly);
     const QString text = QString::fromUtf8(f.readAll());
     CompiledReport report;
@@ -238,7 +253,13 @@ void BM_DetailedEvaluationOnly(benchmark::State& state)
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(set.size()));
 }
+
+void BM_DetailedEvaluationOnly(benchmark::State& state) { EvaluateOnly(state, "detailed"); }
 BENCHMARK(BM_DetailedEvaluationOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The task's summary: two levels of few keys each, sums only.
+void BM_DirectionTypeEvaluationOnly(benchmark::State& state) { EvaluateOnly(state, "types"); }
+BENCHMARK(BM_DirectionTypeEvaluationOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DetailedByDepartmentAndEmployee(benchmark::State& state) { RunReport(state, "detailed"); }
 BENCHMARK(BM_DetailedByDepartmentAndEmployee)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -93,11 +94,21 @@ private:
 struct ReportOutput {
     using Segment = std::pair<qsizetype, qsizetype>;
     ReportBuffer bytes;
-    std::vector<Segment> order;  // offset, length into bytes
+    // Text rendered apart, such as the record lines of one slice each: offsets past the end of
+    // bytes go on into these, one after the other, so none of it is copied to join it.
+    std::vector<std::unique_ptr<ReportBuffer>> parts;
+    std::vector<Segment> order;  // offset, length into bytes and then parts
 
+    // Empties the text, keeping the buffers for the next report.
+    void Clear();
     qint64 Size() const;
     QByteArray Joined() const;
     bool WriteTo(AtomicSave& file) const;
+
+private:
+    // Calls take(data, size) for the stretches of order in turn, until one returns false.
+    template <typename Take>
+    bool ForEachStretch(Take take) const;
 };
 
 }  // namespace korvel

@@ -105,6 +105,12 @@ void ResetAccumulator(CallRecord& k)
 
 // Record lines are rendered after the walk, in slices of at least this many lines each.
 constexpr std::size_t kMinSlice = 4096;
+// Runs of calls that only add to sums are read this many at a time, on the pool from
+// kParallelSum calls on.
+constexpr uint32_t kSumBlock = 1 << 16;
+constexpr uint32_t kParallelSum = 1 << 15;
+// Slices of at least this many call numbers are copied on the pool.
+constexpr std::size_t kParallelCopy = 1 << 16;
 // Marks an output stretch that is a range of record lines still to render, not bytes.
 constexpr qsizetype kLinesFlag = qsizetype{1} << 62;
 
@@ -121,6 +127,7 @@ public:
         , total_(total)
         , charts_(charts)
         , threads_(threads > 0 ? threads : ParallelThreads())
+        , sliceBytes_(output.parts)
     {
         BuildRanks();
         // Sized once: frames hold references into these while deeper frames run.
@@ -154,8 +161,12 @@ private:
     void SortByGroupField(ScratchVector<uint32_t>& list, int field, ScratchVector<uint64_t>& keys);
     // One unit of work (a group or a record); now and then the progress advances and may cancel.
     void Step();
+    // n records counted, a step each.
+    void StepRendered(uint32_t n);
     void Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
                 std::vector<Segment>& segments);
+    // Adds the calls of run to o's sums and counts, for a group that prints no records.
+    void SumRun(const uint32_t* run, uint32_t runSize, CallRecord& o, int& groupCount);
     // Takes the record lines of run (their sums, count and numbers now, their text later).
     void TakeRecords(const CompiledElement& e, const uint32_t* run, uint32_t runSize, CallRecord& o,
                      int& groupCount);
@@ -220,11 +231,13 @@ private:
     ReportBuffer chartText_;                            // scratch for a label or value
     int threads_;
     std::vector<std::unique_ptr<ReportRenderer>> sliceRenderers_;  // copies of renderer_
-    std::vector<std::unique_ptr<ReportBuffer>> sliceBytes_;
+    std::vector<std::unique_ptr<ReportBuffer>>& sliceBytes_;       // the output's parts
+    ScratchVector<double> costs_;          // a block of a run's costs, in run order
+    std::vector<int32_t> sliceDurations_;  // per slice of such a block
     ScratchVector<Line> lines_;            // in output order
     ScratchVector<qsizetype> lineEnds_;    // within the line's slice
     std::vector<std::size_t> sliceFirst_;  // first line of each slice, then the line count
-    std::vector<qsizetype> sliceStart_;    // where each slice's text lands in bytes_
+    std::vector<qsizetype> sliceStart_;    // where each slice's text starts, past bytes_
 };
 
 void Evaluator::FindCharts(const CompiledElement& e)
@@ -283,6 +296,57 @@ void Evaluator::TakeRecords(const CompiledElement& e, const uint32_t* run, uint3
     }
 }
 
+void Evaluator::SumRun(const uint32_t* run, uint32_t runSize, CallRecord& o, int& groupCount)
+{
+    const CallRecord* const calls = env_.calls;
+    for (uint32_t from = 0; from < runSize; from += kSumBlock) {
+        const uint32_t n = std::min(kSumBlock, runSize - from);
+        const uint32_t* const block = run + from;
+        // The calls are read on the pool; the costs are then added here one after the other,
+        // in the order of the run, so the sum has the bits a single pass gives. Durations wrap
+        // the same whatever the order.
+        if (threads_ > 1 && n >= kParallelSum) {
+            costs_.resize(n);
+            const std::size_t slices = static_cast<std::size_t>(std::max(1, threads_)) * 2;
+            std::vector<int32_t>& durations = sliceDurations_;
+            durations.assign(slices, 0);
+            ParallelFor(slices, 1, [&](std::size_t first, std::size_t last) {
+                for (std::size_t s = first; s < last; ++s) {
+                    const uint32_t end = static_cast<uint32_t>(uint64_t{n} * (s + 1) / slices);
+                    int32_t duration = 0;
+                    for (auto p = static_cast<uint32_t>(uint64_t{n} * s / slices); p < end; ++p) {
+                        if (p + 8 < end)
+                            __builtin_prefetch(&calls[block[p + 8]].cost);
+                        const CallRecord& call = calls[block[p]];
+                        duration = WrappingAdd(duration, call.duration);
+                        costs_[p] = call.cost;
+                    }
+                    durations[s] = duration;
+                }
+            });
+            for (const int32_t duration : durations)
+                o.duration = WrappingAdd(o.duration, duration);
+            double cost = o.cost;
+            for (uint32_t p = 0; p < n; ++p)
+                cost += costs_[p];
+            o.cost = cost;
+            groupCount += static_cast<int>(n);
+            StepRendered(n);
+            continue;
+        }
+        for (uint32_t p = 0; p < n; ++p) {
+            if (p + 8 < n)
+                __builtin_prefetch(&calls[block[p + 8]].cost);
+            const CallRecord& call = calls[block[p]];
+            o.duration = WrappingAdd(o.duration, call.duration);
+            o.cost += call.cost;
+            ++groupCount;
+            ++rendered_;
+            Step();
+        }
+    }
+}
+
 // Each slice renders with its own renderer into its own buffer; the buffers join in order, so
 // the text is the one a single pass writes.
 void Evaluator::RenderRecordLines(std::vector<Segment>& order)
@@ -294,10 +358,10 @@ void Evaluator::RenderRecordLines(std::vector<Segment>& order)
                                    ? std::min<std::size_t>(static_cast<std::size_t>(threads_) * 2,
                                                            (count + kMinSlice - 1) / kMinSlice)
                                    : 1;
-    while (sliceRenderers_.size() < slices) {
+    while (sliceRenderers_.size() < slices)
         sliceRenderers_.push_back(std::make_unique<ReportRenderer>(renderer_));
+    while (sliceBytes_.size() < slices)
         sliceBytes_.push_back(std::make_unique<ReportBuffer>());
-    }
     sliceFirst_.resize(slices + 1);
     for (std::size_t s = 0; s <= slices; ++s)
         sliceFirst_[s] = count * s / slices;
@@ -342,12 +406,11 @@ void Evaluator::RenderRecordLines(std::vector<Segment>& order)
             if (e)
                 std::rethrow_exception(e);
     }
+    // The slices stay where they were rendered: the output reads on from bytes_ into them.
     sliceStart_.resize(slices + 1);
-    for (std::size_t s = 0; s < slices; ++s) {
-        sliceStart_[s] = Size();
-        bytes_.append(sliceBytes_[s]->data(), sliceBytes_[s]->size());
-    }
-    sliceStart_[slices] = Size();
+    sliceStart_[0] = Size();
+    for (std::size_t s = 0; s < slices; ++s)
+        sliceStart_[s + 1] = sliceStart_[s] + static_cast<qsizetype>(sliceBytes_[s]->size());
     for (Segment& segment : order) {
         if (!(segment.first & kLinesFlag))
             continue;
@@ -411,6 +474,15 @@ void Evaluator::Step()
 {
     if (!stepper_.Next(std::min(rendered_, static_cast<int>(total_))))
         throw CReportException(kTemplateCancelled, QString());
+}
+
+void Evaluator::StepRendered(uint32_t n)
+{
+    for (uint32_t i = 0; i < n; ++i) {
+        ++rendered_;
+        if (!stepper_.Next(std::min(rendered_, static_cast<int>(total_))))
+            throw CReportException(kTemplateCancelled, QString());
+    }
 }
 
 void Evaluator::Render(const TemplatePiece& piece, const CallRecord& record, int total, int index,
@@ -565,7 +637,11 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             if (ElementFilterPasses(e.filter, calls[input[i]], static_cast<uint32_t>(i), ud_))
                 list.push_back(input[i]);
     } else {
-        list.assign(input.begin(), input.end());
+        list.resize(input.size());
+        // Ten million numbers copy on several cores at once, their pages faulted in there too.
+        ParallelFor(input.size(), kParallelCopy, [&](std::size_t from, std::size_t to) {
+            std::copy(input.begin() + from, input.begin() + to, list.begin() + from);
+        });
     }
     const int g = e.groupField;
     ScratchVector<uint64_t>& keys = keys_[depth];
@@ -617,13 +693,14 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
             runEnd =
                 std::partition_point(list.begin() + runStart, list.end(), notAbove) - list.begin();
         } else if (keyed) {
+            // The keys are sorted: the run is found by halving, not by reading every key.
             const uint64_t wanted = RunKey(g, k);
-            while (pos < n && keys[pos] < wanted)
-                ++pos;
-            runStart = pos;
-            while (pos < n && keys[pos] == wanted)
-                ++pos;
-            runEnd = pos;
+            const uint64_t* const sorted = keys.data();
+            runStart = static_cast<std::size_t>(std::lower_bound(sorted + pos, sorted + n, wanted) -
+                                                sorted);
+            runEnd = static_cast<std::size_t>(
+                std::upper_bound(sorted + runStart, sorted + n, wanted) - sorted);
+            pos = runEnd;
         } else {
             while (pos < n && CompareWithKey(g, calls[list[pos]], k) < 0)
                 ++pos;
@@ -679,16 +756,7 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
         } else {
             // 5.6 Record children.
             if (RecordsOnlyCount(e)) {
-                for (uint32_t p = 0; p < runSize; ++p) {
-                    if (p + 8 < runSize)
-                        __builtin_prefetch(&calls[run[p + 8]].cost);
-                    const CallRecord& call = calls[run[p]];
-                    o.duration = WrappingAdd(o.duration, call.duration);
-                    o.cost += call.cost;
-                    ++groupCount;
-                    ++rendered_;
-                    Step();
-                }
+                SumRun(run, runSize, o, groupCount);
             } else {
                 TakeRecords(e, run, runSize, o, groupCount);
             }
@@ -728,37 +796,13 @@ int Evaluator::Evaluate(const CompiledElement& e, std::span<const uint32_t> inpu
 
 }  // namespace
 
-namespace {
-
-// Bytes a call's record lines take at most, over every element with records.
-qsizetype RecordBytes(const CompiledElement& e)
-{
-    qsizetype largest = 0;
-    for (const CompiledRecord& r : e.records) {
-        qsizetype size = 8 * static_cast<qsizetype>(r.piece.slots.size());
-        for (const QByteArray& text : r.piece.texts)
-            size += text.size();
-        largest = std::max(largest, size);
-    }
-    for (const CompiledElement& g : e.groups)
-        largest += RecordBytes(g);
-    return largest;
-}
-
-}  // namespace
-
 ReportTotals EvaluateReport(const CompiledReport& report, const ReportEnvironment& env,
                             ReportRenderer& renderer, std::span<const uint32_t> recordSet,
                             ReportOutput& output, ReportCharts* charts, int threads)
 {
-    output.bytes.clear();
-    output.order.clear();
-    // Room for the call lines up front: growing a buffer of a hundred megabytes step by step
-    // copies it over and over. Unused room costs address space only.
-    constexpr qsizetype kMaxReserve = qsizetype{512} << 20;
-    const qsizetype perCall = std::min(RecordBytes(report.root), kMaxReserve);
-    output.bytes.reserve(static_cast<std::size_t>(
-        std::min(perCall * static_cast<qsizetype>(recordSet.size()) + 65536, kMaxReserve)));
+    // The record lines go to the output's parts, each slice's room reserved up front, so the
+    // group texts in bytes stay small.
+    output.Clear();
     ReportCharts unwanted;
     Evaluator evaluator(env, renderer, output, static_cast<uint32_t>(recordSet.size()),
                         charts ? *charts : unwanted, threads);

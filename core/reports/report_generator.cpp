@@ -26,7 +26,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace korvel {
@@ -211,17 +210,27 @@ ScratchVector<uint32_t> FilteredCalls(const Workspace& ws, const CallFilter& fil
             taken[slice] = count;
         }
     });
-    std::size_t size = 0;
+    // Where each slice's part goes. Parts that are in place already (every slice before them
+    // kept all its calls) leave the set as it is; otherwise the parts are copied into a set of
+    // their own on the pool, as moving them within one array would have to go in slice order.
+    std::vector<std::size_t> to(slices + 1);
+    bool inPlace = true;
     for (std::size_t slice = 0; slice < slices; ++slice) {
-        // An empty set has no array to move within.
-        if (taken[slice] == 0)
-            continue;
-        std::memmove(set.data() + size, set.data() + n * slice / slices,
-                     taken[slice] * sizeof(uint32_t));
-        size += taken[slice];
+        inPlace = inPlace && (taken[slice] == 0 || to[slice] == n * slice / slices);
+        to[slice + 1] = to[slice] + taken[slice];
     }
-    set.resize(size);
-    return set;
+    if (inPlace) {
+        set.resize(to[slices]);
+        return set;
+    }
+    ScratchVector<uint32_t> packed(to[slices]);
+    ParallelFor(slices, 1, [&](std::size_t first, std::size_t last) {
+        for (std::size_t slice = first; slice < last; ++slice) {
+            const uint32_t* from = set.data() + n * slice / slices;
+            std::copy(from, from + taken[slice], packed.data() + to[slice]);
+        }
+    });
+    return packed;
 }
 
 // The charts go beside the report, before it, so that a report never points at a picture

@@ -4,6 +4,7 @@
 #include "core/calls/call_sort_key.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <utility>
 
@@ -28,6 +29,20 @@ void PrefetchKeys(const CallRecord* call, int p, int s)
     const char* bytes = reinterpret_cast<const char*>(call);
     __builtin_prefetch(bytes + SortKeyOffset(p));
     __builtin_prefetch(bytes + SortKeyOffset(s));
+}
+
+// Slices for a pass over n keys or calls on the pool (n at least kParallelKeys): a few per
+// thread, so a slice that waits on memory does not hold up the rest.
+std::size_t SliceCount(uint32_t n, uint32_t minSlice)
+{
+    const std::size_t most = 4 * static_cast<std::size_t>(std::max(1, ParallelThreads()));
+    return std::clamp<std::size_t>(n / minSlice, 1, most);
+}
+
+// Where slice s of slices over n items starts.
+uint32_t SliceStart(uint32_t n, std::size_t s, std::size_t slices)
+{
+    return static_cast<uint32_t>(uint64_t{n} * s / slices);
 }
 
 }  // namespace
@@ -70,27 +85,53 @@ void CallSliceSorter::SortKeyed(uint32_t* first, uint32_t n)
         first[i] = keyed_[i].call;
 }
 
+bool CallSliceSorter::KeysAscending(const uint64_t* keys, uint32_t n)
+{
+    if (n < kParallelKeys)
+        return std::is_sorted(keys, keys + n);
+    const std::size_t slices = SliceCount(n, kParallelKeys / 2);
+    std::atomic<bool> ascending{true};
+    ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
+        for (std::size_t s = from; s < to && ascending.load(std::memory_order_relaxed); ++s) {
+            // Each slice also looks back at the last key of the slice before it.
+            const uint32_t begin = SliceStart(n, s, slices);
+            const uint32_t end = SliceStart(n, s + 1, slices);
+            if (!std::is_sorted(keys + (begin > 0 ? begin - 1 : 0), keys + end))
+                ascending.store(false, std::memory_order_relaxed);
+        }
+    });
+    return ascending.load();
+}
+
+std::pair<uint64_t, uint64_t> CallSliceSorter::KeyBounds(const uint64_t* keys, uint32_t n)
+{
+    if (n < kParallelKeys) {
+        const auto [lo, hi] = std::minmax_element(keys, keys + n);
+        return {*lo, *hi};
+    }
+    const std::size_t slices = SliceCount(n, kParallelKeys / 2);
+    std::vector<std::pair<uint64_t, uint64_t>> bounds(slices);
+    ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
+        for (std::size_t s = from; s < to; ++s) {
+            const auto [lo, hi] = std::minmax_element(keys + SliceStart(n, s, slices),
+                                                      keys + SliceStart(n, s + 1, slices));
+            bounds[s] = {*lo, *hi};
+        }
+    });
+    std::pair<uint64_t, uint64_t> all = bounds[0];
+    for (const auto& [lo, hi] : bounds) {
+        all.first = std::min(all.first, lo);
+        all.second = std::max(all.second, hi);
+    }
+    return all;
+}
+
 void CallSliceSorter::SortByKeys(uint32_t* first, uint32_t n, ScratchVector<uint64_t>& keys)
 {
-    const auto [lo, hi] = std::minmax_element(keys.begin(), keys.begin() + n);
-    const uint64_t range = *hi - *lo;
+    const auto [lo, hi] = KeyBounds(keys.data(), n);
+    const uint64_t range = hi - lo;
     if (range < uint64_t{n} * 2 + 4096) {
-        const uint64_t base = *lo;
-        counts_.assign(range + 2, 0);
-        for (uint32_t i = 0; i < n; ++i)
-            ++counts_[keys[i] - base + 1];
-        for (std::size_t k = 1; k < counts_.size(); ++k)
-            counts_[k] += counts_[k - 1];
-        calls2_.resize(n);
-        for (uint32_t i = 0; i < n; ++i)
-            calls2_[counts_[keys[i] - base]++] = first[i];
-        std::copy(calls2_.begin(), calls2_.begin() + n, first);
-        // Each bucket now ends where counts_ says, so its keys are written without a copy.
-        uint32_t from = 0;
-        for (std::size_t k = 0; k <= range; ++k) {
-            std::fill(keys.begin() + from, keys.begin() + counts_[k], base + k);
-            from = counts_[k];
-        }
+        CountingSort(first, n, keys, lo, range);
         return;
     }
     keyed_.resize(n);
@@ -101,20 +142,117 @@ void CallSliceSorter::SortByKeys(uint32_t* first, uint32_t n, ScratchVector<uint
         keys[i] = keyed_[i].k1;
 }
 
+void CallSliceSorter::CountingSort(uint32_t* first, uint32_t n, ScratchVector<uint64_t>& keys,
+                                   uint64_t base, uint64_t range)
+{
+    if (CountInSlices(first, n, keys, base, range))
+        return;
+    counts_.assign(range + 2, 0);
+    for (uint32_t i = 0; i < n; ++i)
+        ++counts_[keys[i] - base + 1];
+    for (std::size_t k = 1; k < counts_.size(); ++k)
+        counts_[k] += counts_[k - 1];
+    calls2_.resize(n);
+    for (uint32_t i = 0; i < n; ++i)
+        calls2_[counts_[keys[i] - base]++] = first[i];
+    std::copy(calls2_.begin(), calls2_.begin() + n, first);
+    // Each bucket now ends where counts_ says, so its keys are written without a copy.
+    uint32_t from = 0;
+    for (std::size_t k = 0; k <= range; ++k) {
+        std::fill(keys.begin() + from, keys.begin() + counts_[k], base + k);
+        from = counts_[k];
+    }
+}
+
+bool CallSliceSorter::CountInSlices(uint32_t* first, uint32_t n, ScratchVector<uint64_t>& keys,
+                                    uint64_t base, uint64_t range)
+{
+    if (n < kParallelKeys)
+        return false;
+    const std::size_t slices = SliceCount(n, kParallelKeys / 2);
+    const std::size_t buckets = static_cast<std::size_t>(range) + 1;
+    // Every slice counts into a table of its own: worth it only while the tables stay small
+    // beside the keys.
+    if (slices < 2 || buckets * slices > n / 4)
+        return false;
+    sliceCounts_.assign(buckets * slices, 0);
+    ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
+        for (std::size_t s = from; s < to; ++s) {
+            uint32_t* const counts = sliceCounts_.data() + s * buckets;
+            const uint32_t end = SliceStart(n, s + 1, slices);
+            for (uint32_t i = SliceStart(n, s, slices); i < end; ++i)
+                ++counts[keys[i] - base];
+        }
+    });
+    // Within each key the slices follow one another in slice order, which keeps the sort stable.
+    // counts_ keeps where each key's calls end.
+    counts_.resize(buckets);
+    uint32_t at = 0;
+    for (std::size_t k = 0; k < buckets; ++k) {
+        for (std::size_t s = 0; s < slices; ++s) {
+            uint32_t& count = sliceCounts_[s * buckets + k];
+            const uint32_t start = at;
+            at += count;
+            count = start;
+        }
+        counts_[k] = at;
+    }
+    calls2_.resize(n);
+    ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
+        for (std::size_t s = from; s < to; ++s) {
+            uint32_t* const next = sliceCounts_.data() + s * buckets;
+            const uint32_t end = SliceStart(n, s + 1, slices);
+            for (uint32_t i = SliceStart(n, s, slices); i < end; ++i)
+                calls2_[next[keys[i] - base]++] = first[i];
+        }
+    });
+    // The calls go back and the keys are written bucket by bucket, again in slices of positions.
+    ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
+        for (std::size_t s = from; s < to; ++s) {
+            const uint32_t begin = SliceStart(n, s, slices);
+            const uint32_t end = SliceStart(n, s + 1, slices);
+            std::copy(calls2_.begin() + begin, calls2_.begin() + end, first + begin);
+            std::size_t k = static_cast<std::size_t>(
+                std::upper_bound(counts_.begin(), counts_.end(), begin) - counts_.begin());
+            for (uint32_t i = begin; i < end; ++k) {
+                const uint32_t stop = std::min(end, counts_[k]);
+                std::fill(keys.begin() + i, keys.begin() + stop, base + k);
+                i = stop;
+            }
+        }
+    });
+    return true;
+}
+
 bool CallSliceSorter::InNumericOrder(const uint32_t* first, uint32_t n, const SortKeys& keys, int p,
                                      int s) const
 {
-    uint64_t last1 = 0, last2 = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        if (i + kPrefetch < n)
-            PrefetchKeys(calls_ + first[i + kPrefetch], p, s);
-        const auto [k1, k2] = NumericKeys(calls_[first[i]], keys, p, s);
-        if (i > 0 && (k1 < last1 || (k1 == last1 && k2 < last2)))
-            return false;
-        last1 = k1;
-        last2 = k2;
-    }
-    return true;
+    // [begin, end) in order, and begin after the call before it.
+    auto ordered = [&](uint32_t begin, uint32_t end) {
+        uint32_t i = begin > 0 ? begin - 1 : 0;
+        auto [last1, last2] = NumericKeys(calls_[first[i]], keys, p, s);
+        for (++i; i < end; ++i) {
+            if (i + kPrefetch < end)
+                PrefetchKeys(calls_ + first[i + kPrefetch], p, s);
+            const auto [k1, k2] = NumericKeys(calls_[first[i]], keys, p, s);
+            if (k1 < last1 || (k1 == last1 && k2 < last2))
+                return false;
+            last1 = k1;
+            last2 = k2;
+        }
+        return true;
+    };
+    if (n < kParallelKeys)
+        return ordered(0, n);
+    const std::size_t slices = SliceCount(n, kParallelKeys / 2);
+    std::atomic<bool> inOrder{true};
+    ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
+        for (std::size_t slice = from; slice < to && inOrder.load(std::memory_order_relaxed);
+             ++slice)
+            if (!ordered(SliceStart(n, slice, slices), SliceStart(n, slice + 1, slices)))
+                inOrder.store(false, std::memory_order_relaxed);
+    });
+    return inOrder.load();
 }
 
 void CallSliceSorter::Sort(uint32_t* first, uint32_t n, const SortKeys& keys)

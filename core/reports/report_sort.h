@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace korvel {
@@ -56,14 +57,15 @@ public:
             ParallelFor(n, kParallelKeys / 2, fill);
         else
             fill(0, n);
-        if (!std::is_sorted(keys.begin(), keys.begin() + n))
+        if (!KeysAscending(keys.data(), n))
             SortByKeys(first, n, keys);
     }
 
-private:
-    static constexpr uint32_t kPrefetch = 8;
     // Below this many calls a slice of work for other threads costs more than it saves.
     static constexpr uint32_t kParallelKeys = 1 << 16;
+
+private:
+    static constexpr uint32_t kPrefetch = 8;
     struct Keyed {
         uint64_t k1, k2;
         uint32_t position, call;
@@ -71,12 +73,22 @@ private:
     void SortKeyed(uint32_t* first, uint32_t n);
     // Stable; a counting sort when the keys span a small range.
     void SortByKeys(uint32_t* first, uint32_t n, ScratchVector<uint64_t>& keys);
+    // The counting sort on one thread, and in slices on the pool with the same result: each
+    // slice counts its own keys and writes behind the slices before it within every key.
+    void CountingSort(uint32_t* first, uint32_t n, ScratchVector<uint64_t>& keys, uint64_t base,
+                      uint64_t range);
+    bool CountInSlices(uint32_t* first, uint32_t n, ScratchVector<uint64_t>& keys, uint64_t base,
+                       uint64_t range);
+    static bool KeysAscending(const uint64_t* keys, uint32_t n);
+    // The smallest and largest of the keys.
+    static std::pair<uint64_t, uint64_t> KeyBounds(const uint64_t* keys, uint32_t n);
     // Whether the slice is in the order of the numeric keys p and s already; reads the calls
     // once and writes nothing.
     bool InNumericOrder(const uint32_t* first, uint32_t n, const SortKeys& keys, int p,
                         int s) const;
 
     std::vector<uint32_t> counts_;
+    std::vector<uint32_t> sliceCounts_;  // per slice, per key
     ScratchVector<uint32_t> calls2_;
 
     const CallRecord* calls_;

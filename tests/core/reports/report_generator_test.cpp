@@ -137,6 +137,52 @@ protected:
         return QDir(dir_.filePath(QStringLiteral("Reports"))).entryList(QDir::Files);
     }
 
+    static constexpr uint32_t kManyCalls = 70000;
+    // kManyCalls calls of every extension, trunk and type, three minutes apart.
+    void OpenManyCalls()
+    {
+        const uint32_t extensions[] = {100, 101, 102, 103, 555};
+        std::vector<CallFileRecord> calls;
+        for (uint32_t i = 0; i < kManyCalls; ++i) {
+            const uint32_t minute = i * 3;
+            const PackedDateTime at{PackedDate{2024, static_cast<uint8_t>(1 + minute / (28 * 1440)),
+                                               static_cast<uint8_t>(1 + minute / 1440 % 28)},
+                                    static_cast<uint8_t>(minute / 60 % 24),
+                                    static_cast<uint8_t>(minute % 60)};
+            const bool incoming = i % 7 == 0;
+            const std::string number = incoming ? "" : (i % 5 ? "555" : "0049") + std::to_string(i);
+            calls.push_back(MakeFileCall(number.c_str(), extensions[i % 5], 1 + i % 3, at,
+                                         1 + (i * 37) % 2000, incoming ? 1 : 0));
+        }
+        const QString path = dir_.filePath(QStringLiteral("Calls/large.kvl"));
+        ASSERT_TRUE(test::WriteCallFile(path, calls));
+        ASSERT_TRUE(ws_.OpenCallFiles({path}));
+        ASSERT_EQ(kManyCalls, ws_.Store().visibleCount);
+    }
+    // The template over every visible call on one thread (into serial) and on several: the
+    // same text and the same totals to the last bit.
+    void ExpectThreadsAgree(const char* text, ReportOutput& serial)
+    {
+        const std::vector<uint32_t> set(ws_.Store().visible.data(),
+                                        ws_.Store().visible.data() + ws_.Store().visibleCount);
+        CompiledReport report;
+        ASSERT_TRUE(CompileReport(QString::fromUtf8(text), report));
+        const ReportEnvironment env{ws_.Store().calls.data(), ws_.TextContext(), ws_.Collator(),
+                                    ws_.Sort(), &progress_};
+        auto evaluate = [&](int threads, ReportOutput& output) {
+            ReportRenderer renderer(ws_.TextContext(), ReportValues{}, ValueEscaping::Html);
+            return EvaluateReport(report, env, renderer, set, output, nullptr, threads);
+        };
+        const ReportTotals one = evaluate(1, serial);
+        for (const int threads : {0, 3}) {
+            ReportOutput sliced;
+            const ReportTotals many = evaluate(threads, sliced);
+            EXPECT_TRUE(serial.Joined() == sliced.Joined()) << "threads " << threads;
+            EXPECT_EQ(one.count, many.count);
+            EXPECT_EQ(one.duration, many.duration);
+            EXPECT_EQ(std::bit_cast<uint64_t>(one.cost), std::bit_cast<uint64_t>(many.cost));
+        }
+    }
     QTemporaryDir dir_;
     Profile profile_{dir_.filePath(QStringLiteral("korvel.ini"))};
     test::RecordingNotifier notifier_;
@@ -349,24 +395,7 @@ TEST_F(ReportGeneratorTest, LargeSetsKeepListOrderAcrossSlices)
 // theirs, and the sums are the same to the last bit.
 TEST_F(ReportGeneratorTest, RecordLinesOnManyThreadsMatchOneThread)
 {
-    constexpr uint32_t kCalls = 70000;
-    const uint32_t extensions[] = {100, 101, 102, 103, 555};
-    std::vector<CallFileRecord> calls;
-    for (uint32_t i = 0; i < kCalls; ++i) {
-        const uint32_t minute = i * 3;
-        const PackedDateTime at{PackedDate{2024, static_cast<uint8_t>(1 + minute / (28 * 1440)),
-                                           static_cast<uint8_t>(1 + minute / 1440 % 28)},
-                                static_cast<uint8_t>(minute / 60 % 24),
-                                static_cast<uint8_t>(minute % 60)};
-        const bool incoming = i % 7 == 0;
-        const std::string number = incoming ? "" : (i % 5 ? "555" : "0049") + std::to_string(i);
-        calls.push_back(MakeFileCall(number.c_str(), extensions[i % 5], 1 + i % 3, at,
-                                     1 + (i * 37) % 2000, incoming ? 1 : 0));
-    }
-    const QString path = dir_.filePath(QStringLiteral("Calls/large.kvl"));
-    ASSERT_TRUE(test::WriteCallFile(path, calls));
-    ASSERT_TRUE(ws_.OpenCallFiles({path}));
-    ASSERT_EQ(kCalls, ws_.Store().visibleCount);
+    ASSERT_NO_FATAL_FAILURE(OpenManyCalls());
 
     const char* const kTemplates[] = {
         // Department and employee, only Ann (two extensions) over the threshold.
@@ -390,30 +419,77 @@ TEST_F(ReportGeneratorTest, RecordLinesOnManyThreadsMatchOneThread)
         R"(<report><record><var field="index"/><var field="employee"/><text>
 </text></record><var field="cost"/></report>)",
     };
-    const std::vector<uint32_t> set(ws_.Store().visible.data(),
-                                    ws_.Store().visible.data() + ws_.Store().visibleCount);
     for (const char* text : kTemplates) {
         SCOPED_TRACE(text);
-        CompiledReport report;
-        ASSERT_TRUE(CompileReport(QString::fromUtf8(text), report));
-        const ReportEnvironment env{ws_.Store().calls.data(), ws_.TextContext(), ws_.Collator(),
-                                    ws_.Sort(), &progress_};
-        auto evaluate = [&](int threads, ReportOutput& output) {
-            ReportRenderer renderer(ws_.TextContext(), ReportValues{}, ValueEscaping::Html);
-            return EvaluateReport(report, env, renderer, set, output, nullptr, threads);
-        };
         ReportOutput serial;
-        const ReportTotals one = evaluate(1, serial);
-        EXPECT_GT(serial.Size(), kCalls);
-        for (const int threads : {0, 3}) {
-            ReportOutput sliced;
-            const ReportTotals many = evaluate(threads, sliced);
-            EXPECT_TRUE(serial.Joined() == sliced.Joined()) << "threads " << threads;
-            EXPECT_EQ(one.count, many.count);
-            EXPECT_EQ(one.duration, many.duration);
-            EXPECT_EQ(std::bit_cast<uint64_t>(one.cost), std::bit_cast<uint64_t>(many.cost));
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectThreadsAgree(text, serial));
+        EXPECT_GT(serial.Size(), kManyCalls);
     }
+}
+
+// Groups that print no records sum their calls on several threads to the bits one thread
+// gets, over runs longer than one block of calls and runs shorter than it.
+TEST_F(ReportGeneratorTest, SumsOnManyThreadsMatchOneThread)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenManyCalls());
+    const char* const kTemplates[] = {
+        R"(<report><group field="direction"><var field="direction"/>
+           <group field="type"><var field="type"/><var field="total"/><var field="duration"/>
+             <var field="cost"/><record></record></group>
+           <var field="total"/><var field="cost"/></group></report>)",
+        R"(<report><record></record><var field="total"/><var field="duration"/>
+           <var field="cost"/></report>)",
+    };
+    for (const char* text : kTemplates) {
+        SCOPED_TRACE(text);
+        ReportOutput serial;
+        ASSERT_NO_FATAL_FAILURE(ExpectThreadsAgree(text, serial));
+    }
+}
+
+// The record set of a large report is gathered in slices: calls before the period (all in
+// the first slice) and calls rating could not place (in every slice) are left out, and the
+// rest come in the order of the list, as a set gathered by hand gives them.
+TEST_F(ReportGeneratorTest, LargeRecordSetKeepsTheListOrder)
+{
+    constexpr uint32_t kCalls = 200000;
+    std::vector<CallFileRecord> calls;
+    for (uint32_t i = 0; i < kCalls; ++i) {
+        const uint32_t minute = i / 8;
+        const PackedDateTime at = i < 1000 ? At(2, 20, 10)
+                                           : At(3, static_cast<uint8_t>(1 + minute / 1440),
+                                                static_cast<uint8_t>(minute / 60 % 24),
+                                                static_cast<uint8_t>(minute % 60));
+        const std::string number = (i % 3 ? "555" : "00999") + std::to_string(i);
+        calls.push_back(MakeFileCall(number.c_str(), 100, 1, at, 1 + i % 500));
+    }
+    const QString path = dir_.filePath(QStringLiteral("Calls/large.kvl"));
+    ASSERT_TRUE(test::WriteCallFile(path, calls));
+    ASSERT_TRUE(ws_.OpenCallFiles({path}));
+
+    const char* const text = R"(<report><record><var field="number"/><text>,</text>
+        <var field="duration"/><text>
+</text></record></report>)";
+    const CallStore& store = ws_.Store();
+    std::vector<uint32_t> expected;
+    for (uint32_t row = 0; row < store.visibleCount; ++row) {
+        const CallRecord& call = store.calls[store.visible[row]];
+        const bool unplaced = call.direction == kOutgoing && !call.isLocal && call.destination < 0;
+        if (call.start.date.month == 3 && !unplaced)
+            expected.push_back(store.visible[row]);
+    }
+    // The 199000 calls in the period less the third of them that are unplaced.
+    ASSERT_EQ(132667u, expected.size());
+    CompiledReport report;
+    ASSERT_TRUE(CompileReport(QString::fromUtf8(text), report));
+    const ReportEnvironment env{store.calls.data(), ws_.TextContext(), ws_.Collator(), ws_.Sort(),
+                                &progress_};
+    ReportRenderer renderer(ws_.TextContext(), ReportValues{}, ValueEscaping::Html);
+    ReportOutput output;
+    EvaluateReport(report, env, renderer, expected, output);
+
+    EXPECT_TRUE(QString::fromUtf8(output.Joined()) == Run(QString::fromUtf8(text)));
+    EXPECT_EQ(static_cast<int>(expected.size()), last_.calls);
 }
 
 TEST_F(ReportGeneratorTest, ReportTypesSelectCallsAndNameThemselves)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -127,6 +128,94 @@ TEST_F(SortAgreementTest, ListReportAndRefreshOrderCostsAlike)
     EXPECT_GT(0, compare(4, 5));
     EXPECT_GT(0, compare(5, 6));
     EXPECT_GT(0, compare(10, 11));
+}
+
+// Calls keyed by their duration, and the order a stable sort by that key gives.
+class SliceSortTest : public ::testing::Test {
+protected:
+    // n calls in shuffled order, durations drawn from [0, spread): many equal keys when the
+    // spread is small.
+    void Fill(uint32_t n, uint32_t spread)
+    {
+        std::mt19937 rng(n + spread);
+        calls_.assign(n, CallRecord{});
+        rows_.resize(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            calls_[i].duration = static_cast<int32_t>(rng() % spread);
+            rows_[i] = i;
+        }
+        std::shuffle(rows_.begin(), rows_.end(), rng);
+    }
+    std::vector<uint32_t> Expected() const
+    {
+        std::vector<uint32_t> rows = rows_;
+        std::stable_sort(rows.begin(), rows.end(), [&](uint32_t a, uint32_t b) {
+            return calls_[a].duration < calls_[b].duration;
+        });
+        return rows;
+    }
+
+    std::vector<CallRecord> calls_;
+    std::vector<uint32_t> rows_;
+    QCollator collator_;
+};
+
+// Below and above the size where the work goes to the pool, with keys in a narrow range (many
+// ties), a range about the count (the table per slice gets too large) and a wide one (no
+// counting sort at all): calls of equal keys keep their order, and the keys come back sorted.
+// Last, halves each in order but swapped, so only where two slices meet is a key out of order.
+TEST_F(SliceSortTest, SortByKeyIsStableAtEverySizeAndRange)
+{
+    auto check = [&] {
+        const std::vector<uint32_t> expected = Expected();
+        ScratchVector<uint64_t> keys;
+        CallSliceSorter(calls_.data(), collator_)
+            .SortByKey(
+                rows_.data(), static_cast<uint32_t>(rows_.size()),
+                [](const CallRecord& c) { return static_cast<uint64_t>(c.duration); },
+                offsetof(CallRecord, duration), keys);
+        ASSERT_EQ(expected, rows_);
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            ASSERT_EQ(static_cast<uint64_t>(calls_[rows_[i]].duration), keys[i]) << i;
+    };
+    const uint32_t spreads[] = {1, 2, 7, 1000, 150000, 1u << 30};
+    for (const uint32_t n : {1000u, 70000u, 300001u}) {
+        for (const uint32_t spread : spreads) {
+            SCOPED_TRACE(testing::Message() << n << " calls, spread " << spread);
+            Fill(n, spread);
+            ASSERT_NO_FATAL_FAILURE(check());
+        }
+    }
+    Fill(1u << 17, 1000);
+    rows_ = Expected();
+    std::rotate(rows_.begin(), rows_.begin() + rows_.size() / 2, rows_.end());
+    check();
+}
+
+// A large slice already in order is left alone, and one pair out of order anywhere, also
+// where the check's slices meet, is found.
+TEST_F(SliceSortTest, SortFindsAnyPairOutOfOrder)
+{
+    constexpr uint32_t n = 1u << 17;
+    Fill(n, 1u << 30);
+    rows_ = Expected();
+    const std::vector<uint32_t> sorted = rows_;
+    const SortKeys byDuration{{kColDuration, false}, {kColDuration, false}};
+    CallSliceSorter sorter(calls_.data(), collator_);
+    sorter.Sort(rows_.data(), n, byDuration);
+    EXPECT_EQ(sorted, rows_);
+    for (const uint32_t at : {1u, n / 4, n / 3, n / 2, 2 * n / 3, 3 * n / 4, n - 1}) {
+        SCOPED_TRACE(at);
+        rows_ = sorted;
+        // The first call of a longer duration trades places with the call before it.
+        uint32_t i = at;
+        while (calls_[rows_[i]].duration == calls_[rows_[i - 1]].duration)
+            ++i;
+        std::swap(rows_[i - 1], rows_[i]);
+        sorter.Sort(rows_.data(), n, byDuration);
+        for (uint32_t j = 1; j < n; ++j)
+            ASSERT_LE(calls_[rows_[j - 1]].duration, calls_[rows_[j]].duration) << j;
+    }
 }
 
 }  // namespace
