@@ -57,11 +57,6 @@ bool CallRater::DateBefore(const PackedDate& a, const PackedDate& b)
     return CompareDate(a, b) < 0;
 }
 
-uint32_t CallRater::HolidayKey(const PackedDate& date)
-{
-    return uint32_t(date.year) << 16 | uint32_t(date.month) << 8 | date.day;
-}
-
 double CallRater::ExchangeRateOn(PackedDate date, int* historyEntry) const
 {
     if (data_.header.useRateHistory) {
@@ -77,29 +72,10 @@ double CallRater::ExchangeRateOn(PackedDate date, int* historyEntry) const
     return data_.header.exchangeRate;
 }
 
-bool CallRater::IsHoliday(const RateClock& clock) const
-{
-    return HolidayKindOf(clock) != kNoHoliday;
-}
-
-HolidayKind CallRater::HolidayKindOf(const RateClock& clock) const
-{
-    const CivilDate& d = clock.date;
-    if (d.year >= 0 && d.year <= 0xFFFF) {
-        const PackedDate dated{uint16_t(d.year), uint8_t(d.month), uint8_t(d.day)};
-        const PackedDate everyYear{0, uint8_t(d.month), uint8_t(d.day)};
-        const auto& set = holidayKeys_;
-        if (std::binary_search(set.begin(), set.end(), HolidayKey(dated)))
-            return kDatedHoliday;
-        if (std::binary_search(set.begin(), set.end(), HolidayKey(everyYear)))
-            return kYearlyHoliday;
-    }
-    return data_.header.weeklyHoliday[clock.Weekday()] != 0 ? kWeeklyHoliday : kNoHoliday;
-}
-
 int CallRater::SecondsUntil(int hour, int minute, const RateClock& clock)
 {
-    return ((hour - clock.Hour()) * 60 + (minute - clock.Minute())) * 60 - clock.Second();
+    // Hour() * 3600 + Minute() * 60 + Second() is the second of the day itself.
+    return (hour * 60 + minute) * 60 - clock.second;
 }
 
 const UDRatePeriod* CallRater::PeriodAt(const UDRateBlock& block, const RateClock& clock,

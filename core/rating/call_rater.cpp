@@ -75,6 +75,7 @@ void CallRater::Rebuild()
     for (const UDHoliday& h : data_.holidays)
         holidayKeys_.push_back(HolidayKey(h));
     std::sort(holidayKeys_.begin(), holidayKeys_.end());
+    BuildDayTable();
 }
 
 const UDRateBlock& CallRater::DestinationRate(int destination, int carrier) const

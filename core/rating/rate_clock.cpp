@@ -1,5 +1,7 @@
 #include "core/rating/rate_clock.h"
 
+#include "core/format/calendar.h"
+
 namespace korvel {
 namespace {
 
@@ -52,8 +54,13 @@ int WeekdayFromDays(int64_t days)
 RateClock RateClock::Start(const PackedDateTime& start)
 {
     RateClock clock{};
-    clock.dayNumber = DaysFromCivil(start.date.year, start.date.month, start.date.day);
-    clock.date = CivilFromDays(clock.dayNumber);
+    const PackedDate& d = start.date;
+    clock.dayNumber = DaysFromCivil(d.year, d.month, d.day);
+    // A date that exists is its own normal form; only a damaged one rolls over.
+    if (d.day >= 1 && d.day <= DaysInMonth(d.year, d.month))
+        clock.date = CivilDate{d.year, d.month, d.day};
+    else
+        clock.date = CivilFromDays(clock.dayNumber);
     clock.second = 0;
     clock.Advance(int64_t(start.hour) * 3600 + int64_t(start.minute) * 60);
     return clock;
