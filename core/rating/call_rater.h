@@ -45,6 +45,8 @@ public:
 
     // Index into the carrier's prefix set of the prefix that decides a number, -1 none.
     int FindPrefix(int carrier, const char* number) const;
+    // The same for a number of length characters.
+    int FindPrefix(int carrier, const char* number, int length) const;
 
     // How many days of a call the cost walk steps through period by period before it charges
     // the remaining whole days a day kind at a time. The walk's sum is exact to the last bit

@@ -25,6 +25,8 @@ public:
     // Same answer as LinearPrefixWalk over the prefixes given to Build. Allocation-free and
     // safe to call from several threads.
     int Find(const char* number) const;
+    // The same for a number of length characters, its length known to the caller.
+    int Find(const char* number, int length) const;
 
     std::size_t NodeCount() const { return nodes_.size(); }
 
