@@ -21,12 +21,14 @@ public:
     int32_t Destination(int32_t node) const { return node < 0 ? -1 : nodes_[node].destination; }
 
 private:
-    struct Node {
+    // A node is one cache line, so each step of the walk touches one line.
+    struct alignas(64) Node {
         int32_t digit[10];
         int32_t otherBegin;
         int32_t otherEnd;
         int32_t destination;
     };
+    static_assert(sizeof(Node) == 64);
     struct OtherEdge {
         int32_t child;
         unsigned char byte;
