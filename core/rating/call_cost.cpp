@@ -50,6 +50,20 @@ private:
     bool known_ = false;
 };
 
+// Whole units of t seconds (both positive) into units; true when seconds remain. Durations fit
+// 32 bits, whose division is several times faster than the 64-bit one.
+bool UnitsRemain(int64_t t, int32_t unit, int64_t& units)
+{
+    if (t <= int64_t(UINT32_MAX)) {
+        const uint32_t seconds = uint32_t(t);
+        const uint32_t quotient = seconds / uint32_t(unit);
+        units = quotient;
+        return seconds - quotient * uint32_t(unit) != 0;
+    }
+    units = t / unit;
+    return t % unit != 0;
+}
+
 }  // namespace
 
 bool CallRater::DateBefore(const PackedDate& a, const PackedDate& b)
@@ -219,10 +233,11 @@ double CallRater::CostOf(const CallRecord& call, RatingTrace* trace) const
                     trace->Add(
                         {.step = TraceStep::kInitialTime, .number = {block->initialTime, t}});
             }
-            if (t > 0 && block->roundTo > 0 && t % block->roundTo != 0) {
+            int64_t units = 0;
+            if (t > 0 && block->roundTo > 0 && UnitsRemain(t, block->roundTo, units)) {
                 const int64_t before = t;
                 const bool discard = block->flags & kRateDiscardRemainder;
-                t = int64_t(block->roundTo) * (t / block->roundTo + (discard ? 0 : 1));
+                t = int64_t(block->roundTo) * (units + (discard ? 0 : 1));
                 if constexpr (kTraced)
                     trace->Add({.step = TraceStep::kRounding,
                                 .detail = discard,
