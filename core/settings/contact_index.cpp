@@ -34,6 +34,12 @@ std::uint64_t FlatKeyHash(const ContactKey& key)
                   (key.w[2] * 0x165667B19E3779F9ull) ^ (key.w[3] * 0xD6E8FEB86659FD93ull));
 }
 
+bool ContactIndex::MayHold(std::uint64_t hash) const
+{
+    const std::uint64_t bit = hash >> 32 & filterMask_;
+    return (filter_[bit >> 6] >> (bit & 63) & 1u) != 0;
+}
+
 const int32_t* ContactIndex::Lookup(const ContactKey& key) const
 {
     const std::uint64_t hash = FlatKeyHash(key);

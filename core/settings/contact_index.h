@@ -46,11 +46,8 @@ private:
     };
 
     void Insert(const ContactKey& key, int32_t answer);
-    bool MayHold(std::uint64_t hash) const
-    {
-        const std::uint64_t bit = hash >> 32 & filterMask_;
-        return (filter_[bit >> 6] >> (bit & 63) & 1u) != 0;
-    }
+    // False when no contact number has this hash; true may still be none.
+    bool MayHold(std::uint64_t hash) const;
     // The answer stored for key, nullptr when key is not a contact number.
     const int32_t* Lookup(const ContactKey& key) const;
 
