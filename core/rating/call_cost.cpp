@@ -50,16 +50,25 @@ private:
     bool known_ = false;
 };
 
+// Whole units of t seconds (both positive) into units; true when seconds remain. Durations fit
+// 32 bits, whose division is several times faster than the 64-bit one.
+bool UnitsRemain(int64_t t, int32_t unit, int64_t& units)
+{
+    if (t <= int64_t(UINT32_MAX)) {
+        const uint32_t seconds = uint32_t(t);
+        const uint32_t quotient = seconds / uint32_t(unit);
+        units = quotient;
+        return seconds - quotient * uint32_t(unit) != 0;
+    }
+    units = t / unit;
+    return t % unit != 0;
+}
+
 }  // namespace
 
 bool CallRater::DateBefore(const PackedDate& a, const PackedDate& b)
 {
     return CompareDate(a, b) < 0;
-}
-
-uint32_t CallRater::HolidayKey(const PackedDate& date)
-{
-    return uint32_t(date.year) << 16 | uint32_t(date.month) << 8 | date.day;
 }
 
 double CallRater::ExchangeRateOn(PackedDate date, int* historyEntry) const
@@ -77,29 +86,10 @@ double CallRater::ExchangeRateOn(PackedDate date, int* historyEntry) const
     return data_.header.exchangeRate;
 }
 
-bool CallRater::IsHoliday(const RateClock& clock) const
-{
-    return HolidayKindOf(clock) != kNoHoliday;
-}
-
-HolidayKind CallRater::HolidayKindOf(const RateClock& clock) const
-{
-    const CivilDate& d = clock.date;
-    if (d.year >= 0 && d.year <= 0xFFFF) {
-        const PackedDate dated{uint16_t(d.year), uint8_t(d.month), uint8_t(d.day)};
-        const PackedDate everyYear{0, uint8_t(d.month), uint8_t(d.day)};
-        const auto& set = holidayKeys_;
-        if (std::binary_search(set.begin(), set.end(), HolidayKey(dated)))
-            return kDatedHoliday;
-        if (std::binary_search(set.begin(), set.end(), HolidayKey(everyYear)))
-            return kYearlyHoliday;
-    }
-    return data_.header.weeklyHoliday[clock.Weekday()] != 0 ? kWeeklyHoliday : kNoHoliday;
-}
-
 int CallRater::SecondsUntil(int hour, int minute, const RateClock& clock)
 {
-    return ((hour - clock.Hour()) * 60 + (minute - clock.Minute())) * 60 - clock.Second();
+    // Hour() * 3600 + Minute() * 60 + Second() is the second of the day itself.
+    return (hour * 60 + minute) * 60 - clock.second;
 }
 
 const UDRatePeriod* CallRater::PeriodAt(const UDRateBlock& block, const RateClock& clock,
@@ -243,10 +233,11 @@ double CallRater::CostOf(const CallRecord& call, RatingTrace* trace) const
                     trace->Add(
                         {.step = TraceStep::kInitialTime, .number = {block->initialTime, t}});
             }
-            if (t > 0 && block->roundTo > 0 && t % block->roundTo != 0) {
+            int64_t units = 0;
+            if (t > 0 && block->roundTo > 0 && UnitsRemain(t, block->roundTo, units)) {
                 const int64_t before = t;
                 const bool discard = block->flags & kRateDiscardRemainder;
-                t = int64_t(block->roundTo) * (t / block->roundTo + (discard ? 0 : 1));
+                t = int64_t(block->roundTo) * (units + (discard ? 0 : 1));
                 if constexpr (kTraced)
                     trace->Add({.step = TraceStep::kRounding,
                                 .detail = discard,

@@ -2,6 +2,7 @@
 #include "core/rating/call_rater.h"
 
 #include "core/rating/dialed_number.h"
+#include "core/settings/fixed_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,8 +14,6 @@ namespace korvel {
 namespace {
 
 bool IsCarrier(int32_t carrier) { return carrier >= 0 && carrier < kCarrierCount; }
-
-int Length(const char (&text)[32]) { return static_cast<int>(strnlen(text, sizeof text)); }
 
 // Where the dashes of the shown number stand among the characters of the number as dialed.
 uint32_t DashPositions(const char (&shown)[32])
@@ -75,6 +74,7 @@ void CallRater::Rebuild()
     for (const UDHoliday& h : data_.holidays)
         holidayKeys_.push_back(HolidayKey(h));
     std::sort(holidayKeys_.begin(), holidayKeys_.end());
+    BuildDayTable();
 }
 
 const UDRateBlock& CallRater::DestinationRate(int destination, int carrier) const
@@ -88,9 +88,14 @@ const UDRateBlock& CallRater::DestinationRate(int destination, int carrier) cons
 
 int CallRater::FindPrefix(int carrier, const char* number) const
 {
+    return FindPrefix(carrier, number, static_cast<int>(std::strlen(number)));
+}
+
+int CallRater::FindPrefix(int carrier, const char* number, int length) const
+{
     if (!IsCarrier(carrier))
         return -1;
-    const int found = prefixIndex_[carrier].Find(number);
+    const int found = prefixIndex_[carrier].Find(number, length);
     // An index built before the set last changed must not reach past its end.
     return found < static_cast<int>(data_.prefixes[carrier].size()) ? found : -1;
 }
@@ -110,6 +115,8 @@ void CallRater::Classify(CallRecord& call, const RatingOptions& options, RatingT
 {
     call.dialedNumber[sizeof call.dialedNumber - 1] = 0;
     call.accountCode[sizeof call.accountCode - 1] = 0;
+    // The shown number's length, followed through the dashes put in.
+    int length = static_cast<int>(FixedTextLength(call.dialedNumber));
     call.callType = 0;
     call.cost = 0;
     call.isLocal = 0;
@@ -168,10 +175,10 @@ void CallRater::Classify(CallRecord& call, const RatingOptions& options, RatingT
         call.isLocal = 1;
         int best = -1;
         const char* code = "";
-        const int winner = FindPrefix(call.carrier, call.dialedNumber);
+        const int winner = FindPrefix(call.carrier, call.dialedNumber, length);
         if (winner >= 0) {
             const UDPrefix& p = data_.prefixes[call.carrier][winner];
-            best = static_cast<int>(strnlen(p.prefix, sizeof p.prefix));
+            best = static_cast<int>(FixedTextLength(p.prefix));
             call.callType = p.callType;
             code = p.intlCode;
             call.isLocal =
@@ -192,7 +199,6 @@ void CallRater::Classify(CallRecord& call, const RatingOptions& options, RatingT
         }
 
         // The dash after the prefix goes in only when at least two characters follow it.
-        int length = Length(shown);
         if (best > 0 && best < length - 1 &&
             (call.isLocal ? options.dashLocal : options.dashToll) && InsertDash(shown, best)) {
             dashes |= 1u << best;
@@ -229,6 +235,7 @@ void CallRater::Classify(CallRecord& call, const RatingOptions& options, RatingT
             if (options.dashCode && call.destination >= 0 && found - best > 0 && found < length &&
                 InsertDash(shown, found)) {
                 dashes |= 1u << (found - std::popcount(dashes));
+                ++length;
                 if constexpr (kTraced)
                     trace->Add({.step = TraceStep::kDashAfterCode, .number = {found}});
             }
@@ -236,7 +243,7 @@ void CallRater::Classify(CallRecord& call, const RatingOptions& options, RatingT
     }
 
     // USA format for every call, incoming ones included.
-    if (options.usaFormat && Length(shown) >= 11 && shown[0] == '1') {
+    if (options.usaFormat && length >= 11 && shown[0] == '1') {
         FormatUsaNumber(shown);
         dashes = DashPositions(shown);
         if constexpr (kTraced)

@@ -36,12 +36,17 @@ public:
     // receives the index of the history entry used, -1 for the fixed rate.
     double ExchangeRateOn(PackedDate date, int* historyEntry = nullptr) const;
     bool IsHoliday(const RateClock& clock) const;
+    // From the day table built at Rebuild inside its span, else by HolidayKindSearched.
     HolidayKind HolidayKindOf(const RateClock& clock) const;
+    // The same answer from the sorted holiday keys and the weekday, for any date.
+    HolidayKind HolidayKindSearched(const RateClock& clock) const;
     // Seconds from the clock to hour:minute of its day; negative when that lies before it.
     static int SecondsUntil(int hour, int minute, const RateClock& clock);
 
     // Index into the carrier's prefix set of the prefix that decides a number, -1 none.
     int FindPrefix(int carrier, const char* number) const;
+    // The same for a number of length characters.
+    int FindPrefix(int carrier, const char* number, int length) const;
 
     // How many days of a call the cost walk steps through period by period before it charges
     // the remaining whole days a day kind at a time. The walk's sum is exact to the last bit
@@ -79,6 +84,7 @@ private:
     int64_t ChargeWholeDays(const UDRateBlock& block, const RateClock& clock, int64_t days,
                             double exchangeRate, double& cost) const;
     int64_t CountWeeklyDaysOff(int64_t firstDay, int64_t count) const;
+    void BuildDayTable();
 
     const CUserData& data_;
     PrefixIndex prefixIndex_[kCarrierCount];
@@ -90,6 +96,11 @@ private:
     std::vector<uint32_t> destinationRate_;
     // Dated and every-year holidays as year << 16 | month << 8 | day, ascending.
     std::vector<uint32_t> holidayKeys_;
+    // A byte per day from dayTableFirst_: the dated or every-year kind in the low bits, the
+    // weekday above them. Weekly days off are read from the header per call, as they may be
+    // changed without a Rebuild.
+    std::vector<uint8_t> dayTable_;
+    int64_t dayTableFirst_ = 0;
     int64_t exactWalkDays_ = kExactWalkDays;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Destination codes as a byte trie, so that growing a code by one digit is one step instead of
 // one hash look-up of the whole text. Every answer is the settings' own code map's answer.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -21,12 +22,16 @@ public:
     int32_t Destination(int32_t node) const { return node < 0 ? -1 : nodes_[node].destination; }
 
 private:
-    struct Node {
-        int32_t digit[10];
-        int32_t otherBegin;
-        int32_t otherEnd;
+    // Nodes in breadth-first order, four to a cache line: a node's digit children stand side by
+    // side from firstChild in digit order, so a step needs only the bits of the digits present.
+    struct alignas(16) Node {
+        int32_t firstChild;
         int32_t destination;
+        int32_t otherBegin;  // edges for other bytes: others_[otherBegin, +otherCount)
+        uint16_t digits;     // bit d: a child for digit d
+        uint16_t otherCount;
     };
+    static_assert(sizeof(Node) == 16);
     struct OtherEdge {
         int32_t child;
         unsigned char byte;

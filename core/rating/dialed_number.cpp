@@ -1,12 +1,14 @@
 #include "core/rating/dialed_number.h"
 
+#include "core/settings/fixed_text.h"
+
 #include <cstring>
 
 namespace korvel {
 
 bool InsertDash(char (&number)[32], int position)
 {
-    const int length = static_cast<int>(strnlen(number, sizeof number));
+    const int length = static_cast<int>(FixedTextLength(number));
     if (length >= kShownNumberCapacity || position < 0 || position > length)
         return false;
     std::memmove(number + position + 1, number + position, length - position + 1);

@@ -120,11 +120,15 @@ void PrefixIndex::Build(const UDPrefix* prefixes, std::size_t count)
 
 int PrefixIndex::Find(const char* number) const
 {
+    return Find(number, static_cast<int>(std::strlen(number)));
+}
+
+int PrefixIndex::Find(const char* number, int length) const
+{
     if (nodes_.empty())
         return -1;
     Best best{-1, INT_MAX};
-    Visit(0, 0, reinterpret_cast<const unsigned char*>(number),
-          static_cast<int>(std::strlen(number)), best);
+    Visit(0, 0, reinterpret_cast<const unsigned char*>(number), length, best);
     return best.length < 0 ? -1 : best.order;
 }
 

@@ -25,11 +25,14 @@ public:
     // Same answer as LinearPrefixWalk over the prefixes given to Build. Allocation-free and
     // safe to call from several threads.
     int Find(const char* number) const;
+    // The same for a number of length characters, its length known to the caller.
+    int Find(const char* number, int length) const;
 
     std::size_t NodeCount() const { return nodes_.size(); }
 
 private:
-    struct Node {
+    // A node is one cache line, so each step of a search touches one line.
+    struct alignas(64) Node {
         int32_t digit[10];   // child per '0'..'9', -1 none
         int32_t star;        // child for a '*' in the prefix
         int32_t otherBegin;  // children for any other byte, in others_
@@ -38,6 +41,7 @@ private:
         int32_t maxDepth;       // deepest terminal in this subtree (here included)
         int32_t maxDepthOrder;  // earliest prefix among those at maxDepth
     };
+    static_assert(sizeof(Node) == 64);
     struct OtherEdge {
         int32_t child;
         unsigned char byte;

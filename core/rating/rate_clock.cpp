@@ -1,5 +1,7 @@
 #include "core/rating/rate_clock.h"
 
+#include "core/format/calendar.h"
+
 namespace korvel {
 namespace {
 
@@ -9,6 +11,18 @@ int64_t FloorDiv(int64_t a, int64_t b)
 {
     const int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// DaysFromCivil of a date that exists, in year 1 or later: no month or day rolls over and no
+// year is negative, so plain unsigned divisions serve.
+int64_t DaysOfExistingDate(uint32_t year, uint32_t month, uint32_t day)
+{
+    const uint32_t y = year - (month <= 2 ? 1 : 0);
+    const uint32_t era = y / 400;
+    const uint32_t yoe = y - era * 400;
+    const uint32_t mp = month > 2 ? month - 3 : month + 9;  // March = 0
+    const uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + (153 * mp + 2) / 5 + (day - 1);
+    return int64_t(era) * 146097 + int64_t(doe) - 719468;
 }
 
 }  // namespace
@@ -52,10 +66,19 @@ int WeekdayFromDays(int64_t days)
 RateClock RateClock::Start(const PackedDateTime& start)
 {
     RateClock clock{};
-    clock.dayNumber = DaysFromCivil(start.date.year, start.date.month, start.date.day);
-    clock.date = CivilFromDays(clock.dayNumber);
-    clock.second = 0;
-    clock.Advance(int64_t(start.hour) * 3600 + int64_t(start.minute) * 60);
+    const PackedDate& d = start.date;
+    // A date that exists is its own normal form; only a damaged one rolls over.
+    if (d.year >= 1 && d.day >= 1 && d.day <= DaysInMonth(d.year, d.month)) {
+        clock.dayNumber = DaysOfExistingDate(d.year, d.month, d.day);
+        clock.date = CivilDate{d.year, d.month, d.day};
+    } else {
+        clock.dayNumber = DaysFromCivil(d.year, d.month, d.day);
+        clock.date = CivilFromDays(clock.dayNumber);
+    }
+    if (start.hour < 24 && start.minute < 60)
+        clock.second = int32_t(start.hour) * 3600 + int32_t(start.minute) * 60;
+    else
+        clock.Advance(int64_t(start.hour) * 3600 + int64_t(start.minute) * 60);
     return clock;
 }
 

@@ -3,6 +3,7 @@
 #include "core/settings/wildcards.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace korvel {
@@ -28,15 +29,23 @@ int SearchContacts(const UDContact* contacts, std::size_t count, const char* num
 
 std::uint64_t FlatKeyHash(const ContactKey& key)
 {
-    std::uint64_t h = 0;
-    for (const std::uint64_t word : key.w)
-        h = MixKey(h ^ word);
-    return h;
+    // The words are multiplied side by side, not mixed one after another.
+    return MixKey((key.w[0] * 0x9E3779B97F4A7C15ull) ^ (key.w[1] * 0xC2B2AE3D27D4EB4Full) ^
+                  (key.w[2] * 0x165667B19E3779F9ull) ^ (key.w[3] * 0xD6E8FEB86659FD93ull));
+}
+
+bool ContactIndex::MayHold(std::uint64_t hash) const
+{
+    const std::uint64_t bit = hash >> 32 & filterMask_;
+    return (filter_[bit >> 6] >> (bit & 63) & 1u) != 0;
 }
 
 const int32_t* ContactIndex::Lookup(const ContactKey& key) const
 {
-    const int at = numbers_.Find(key);
+    const std::uint64_t hash = FlatKeyHash(key);
+    if (!MayHold(hash))
+        return nullptr;
+    const int at = numbers_.Find(key, hash);
     return at < 0 ? nullptr : &answers_[static_cast<std::size_t>(at)];
 }
 
@@ -44,6 +53,8 @@ void ContactIndex::Insert(const ContactKey& key, int32_t answer)
 {
     if (Lookup(key))
         return;
+    const std::uint64_t bit = FlatKeyHash(key) >> 32 & filterMask_;
+    filter_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
     numbers_.Put(key, static_cast<int>(answers_.size()));
     answers_.push_back(answer);
 }
@@ -54,6 +65,9 @@ void ContactIndex::Clear()
     searchOnly_ = true;
     numbers_.Clear();
     answers_.clear();
+    lengths_ = 0;
+    filter_.clear();
+    filterMask_ = 0;
     masks_.clear();
     std::fill(std::begin(maskBegin_), std::end(maskBegin_), uint16_t{0});
     std::fill(std::begin(searchLength_), std::end(searchLength_), false);
@@ -70,6 +84,9 @@ void ContactIndex::Build(const UDContact* contacts, std::size_t count)
 
     numbers_.Reserve(count);
     answers_.reserve(count);
+    const std::size_t filterBits = std::bit_ceil(std::max<std::size_t>(count * 16, 512));
+    filter_.assign(filterBits / 64, 0);
+    filterMask_ = filterBits - 1;
 
     std::vector<uint32_t> starsByLength[kKeyBytes];
     for (std::size_t i = 0; i < count; ++i) {
@@ -77,6 +94,7 @@ void ContactIndex::Build(const UDContact* contacts, std::size_t count)
         ContactKey key{};
         const std::size_t length = strnlen(number, kKeyBytes);
         std::memcpy(&key, number, length);
+        lengths_ |= 1u << length;
         uint32_t stars = 0;
         for (std::size_t k = 0; k < length; ++k)
             if (number[k] == '*')
@@ -128,8 +146,8 @@ int ContactIndex::Find(const UDContact* contacts, std::size_t count, const char*
             return SearchContacts(contacts, count, number);
         bytes[length] = static_cast<unsigned char>(number[length]);
     }
-    // Longer than every contact: no comparison comes out equal.
-    if (length == kKeyBytes)
+    // Longer than every contact, or of no contact's length: no comparison comes out equal.
+    if (length == kKeyBytes || !(lengths_ >> length & 1u))
         return -1;
     // The exact number's answer was searched once at Build.
     if (const int32_t* exact = Lookup(key))

@@ -46,6 +46,8 @@ private:
     };
 
     void Insert(const ContactKey& key, int32_t answer);
+    // False when no contact number has this hash; true may still be none.
+    bool MayHold(std::uint64_t hash) const;
     // The answer stored for key, nullptr when key is not a contact number.
     const int32_t* Lookup(const ContactKey& key) const;
 
@@ -55,6 +57,12 @@ private:
     // wildcard contacts match and the search must learn which.
     FlatIndex<ContactKey> numbers_;
     std::vector<int32_t> answers_;
+    // A bit per length of a contact number: a number of any other length is no contact.
+    uint32_t lengths_ = 0;
+    // A bit per hash of a contact number, so that most numbers that are none are turned away
+    // by one read of a small array instead of a probe of the table.
+    std::vector<std::uint64_t> filter_;
+    std::uint64_t filterMask_ = 0;
     // masks_[maskBegin_[length] .. maskBegin_[length + 1]); a length with too many kinds of
     // wildcard contacts is searched instead.
     std::vector<Mask> masks_;

@@ -63,11 +63,14 @@ public:
         }
     }
 
-    int Find(const Key& key) const
+    int Find(const Key& key) const { return Find(key, FlatKeyHash(key)); }
+
+    // hash: FlatKeyHash(key), when the caller has it already.
+    int Find(const Key& key, std::uint64_t hash) const
     {
         if (slots_.empty())
             return -1;
-        for (std::size_t i = FlatKeyHash(key) & mask_;; i = (i + 1) & mask_) {
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
             if (slot.record < 0 || slot.key == key)
                 return slot.record;

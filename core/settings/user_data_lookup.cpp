@@ -23,9 +23,12 @@ int CUserData::FindEmployeeByExtension(uint32_t extension) const
 
 int CUserData::FindEmployeeByAccountCode(const char* accountCode) const
 {
+    // Most calls carry no account code.
+    if (accountCode[0] == 0)
+        return -1;
     CodeKey<16> key;
     const std::size_t len = std::strlen(accountCode);
-    if (len == 0 || !key.Assign(accountCode, len))
+    if (!key.Assign(accountCode, len))
         return -1;
     return accountCodeMap_.Find(key);
 }

@@ -497,5 +497,48 @@ TEST(CalculateCost, IsHolidayAndSecondsUntil)
     EXPECT_EQ(-30, CallRater::SecondsUntil(23, 59, t));
 }
 
+// The per-day table answers as the search over the holiday keys, on every day in and around the
+// years it covers; weekly days off changed without a Rebuild count at once.
+TEST(CalculateCost, DayKindTableMatchesSearch)
+{
+    UDBuilder b;
+    b.Holiday(0, 12, 25)
+        .Holiday(0, 2, 29)
+        .Holiday(0, 1, 1)
+        .Holiday(1980, 1, 1)
+        .Holiday(2003, 4, 18)
+        .Holiday(2003, 12, 25)
+        .Holiday(2107, 12, 31)
+        .Holiday(2150, 6, 1)
+        .Holiday(2003, 2, 30)
+        .Holiday(2004, 13, 1)
+        .Holiday(2010, 5, 0);
+    CUserData ud = b.Build();
+    ud.header.weeklyHoliday[kSaturday] = 1;
+    ud.header.weeklyHoliday[kSunday] = 1;
+    const CallRater rater(ud);
+
+    const auto compare = [&] {
+        int holidays = 0;
+        for (int64_t day = DaysFromCivil(1975, 1, 1); day < DaysFromCivil(2160, 1, 1); ++day) {
+            const RateClock clock{CivilFromDays(day), day, 0};
+            const HolidayKind kind = rater.HolidayKindOf(clock);
+            holidays += kind != kNoHoliday;
+            if (kind != rater.HolidayKindSearched(clock)) {
+                ADD_FAILURE() << clock.date.year << "-" << clock.date.month << "-"
+                              << clock.date.day;
+                return;
+            }
+        }
+        EXPECT_GT(holidays, 0);
+    };
+    compare();
+    EXPECT_EQ(kDatedHoliday, rater.HolidayKindOf(RateClock::Start({{2003, 12, 25}, 0, 0})));
+    EXPECT_EQ(kYearlyHoliday, rater.HolidayKindOf(RateClock::Start({{2004, 2, 29}, 0, 0})));
+    ud.header.weeklyHoliday[kSaturday] = 0;
+    ud.header.weeklyHoliday[2] = 1;
+    compare();
+}
+
 }  // namespace
 }  // namespace korvel

@@ -29,6 +29,24 @@ TEST(CivilDate, OutOfRangeMonthsAndDaysRollOver)
     EXPECT_EQ(DaysFromCivil(2003, 3, 1), DaysFromCivil(2003, 2, 29));
 }
 
+// Dates as a damaged file may hold them: the clock's date is always the normal form of its day.
+TEST(RateClock, StartsOnTheNormalFormOfAnyDate)
+{
+    for (const uint16_t year : {uint16_t(0), uint16_t(1), uint16_t(1900), uint16_t(2000),
+                                uint16_t(2003), uint16_t(2004), uint16_t(65535)})
+        for (uint8_t month = 0; month <= 14; ++month)
+            for (uint8_t day = 0; day <= 32; ++day) {
+                const uint8_t hour = day % 26;  // 24 and 25 roll into the next day
+                const RateClock clock = RateClock::Start({{year, month, day}, hour, 59});
+                const CivilDate expected = CivilFromDays(clock.dayNumber);
+                ASSERT_EQ(DaysFromCivil(year, month, day) + hour / 24, clock.dayNumber);
+                ASSERT_EQ(hour % 24 * 3600 + 59 * 60, clock.second);
+                ASSERT_EQ(expected.year, clock.date.year);
+                ASSERT_EQ(expected.month, clock.date.month);
+                ASSERT_EQ(expected.day, clock.date.day) << year << "-" << int(month);
+            }
+}
+
 struct AdvanceCase {
     PackedDateTime start;
     int64_t seconds;
