@@ -1,11 +1,11 @@
 // Classification of a call: who made it, on which trunk and carrier, to whom and where.
 #include "core/rating/call_rater.h"
 
+#include "core/platform/bit_count.h"
 #include "core/rating/dialed_number.h"
 #include "core/settings/fixed_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -234,7 +234,7 @@ void CallRater::Classify(CallRecord& call, const RatingOptions& options, RatingT
                 trace->Add({.step = TraceStep::kDestination, .index = call.destination});
             if (options.dashCode && call.destination >= 0 && found - best > 0 && found < length &&
                 InsertDash(shown, found)) {
-                dashes |= 1u << (found - std::popcount(dashes));
+                dashes |= 1u << (found - static_cast<int>(CountBits(dashes)));
                 ++length;
                 if constexpr (kTraced)
                     trace->Add({.step = TraceStep::kDashAfterCode, .number = {found}});

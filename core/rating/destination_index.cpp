@@ -1,5 +1,6 @@
 #include "core/rating/destination_index.h"
 
+#include "core/platform/bit_count.h"
 #include "core/settings/user_data.h"
 
 #include <cstring>
@@ -91,7 +92,7 @@ int32_t DestinationIndex::Step(int32_t node, unsigned char byte) const
         const unsigned digit = byte - '0';
         if (!(n.digits >> digit & 1u))
             return kNone;
-        return n.firstChild + std::popcount(static_cast<unsigned>(n.digits) & ((1u << digit) - 1));
+        return n.firstChild + static_cast<int32_t>(CountBits(n.digits & ((1u << digit) - 1)));
     }
     for (int32_t e = n.otherBegin; e < n.otherBegin + n.otherCount; ++e)
         if (others_[e].byte == byte)
