@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace korvel {
@@ -335,6 +336,18 @@ double RoundToCurrency(const MoneyFormats& formats, double amount)
         return amount;
     RoundedDigits d;
     RoundSixDecimalText(amount, ValidDecimals(formats.rounding.decimals), d);
+    // Up to 15 digits the number is exact as an integer and so is the power of ten: one
+    // correctly rounded division gives the double nearest to the text, as parsing it would.
+    if (d.integerLength + d.fractionLength <= 15) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+        static_assert(std::size(kPowers) == kMaxDecimals + 1);
+        uint64_t digits = 0;
+        for (std::size_t i = 0; i < d.integerLength; ++i)
+            digits = digits * 10 + static_cast<uint64_t>(d.integer[i] - '0');
+        for (std::size_t i = 0; i < d.fractionLength; ++i)
+            digits = digits * 10 + static_cast<uint64_t>(d.fraction[i] - '0');
+        return static_cast<double>(digits) / kPowers[d.fractionLength];
+    }
     double value = 0;
     std::from_chars(d.integer, d.fraction + d.fractionLength, value, std::chars_format::fixed);
     return value;

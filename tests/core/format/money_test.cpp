@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <random>
 
 namespace korvel {
 namespace {
@@ -256,6 +258,31 @@ TEST(RoundToCurrency, RoundsTheSixDecimalText)
     EXPECT_EQ(RoundToCurrency(f, std::nan("")), 0.0);
     EXPECT_EQ(RoundToCurrency(f, 1e300), 1e300);
     EXPECT_EQ(RoundToCurrency(f, INFINITY), INFINITY);
+}
+
+// The rounded amount is the double nearest to its own text with that many decimals, as
+// parsing the rounded text gives, and it is within half a unit of the last place.
+TEST(RoundToCurrency, GivesTheDoubleNearestToTheRoundedText)
+{
+    std::mt19937_64 random(11);
+    for (const int decimals : {0, 1, 2, 3, 4, 6, 9}) {
+        const MoneyFormats f = Overridden(Block("$", ",", ".", 0, decimals));
+        for (const double scale : {1.0, 1e3, 1e6, 1e9}) {
+            std::uniform_real_distribution<double> amounts(0.0, scale);
+            for (int i = 0; i < 5000; ++i) {
+                const double amount = amounts(random);
+                const double rounded = RoundToCurrency(f, amount);
+                char text[64];
+                const auto printed = std::to_chars(text, text + sizeof text, rounded,
+                                                   std::chars_format::fixed, decimals);
+                double parsed = -1;
+                std::from_chars(text, printed.ptr, parsed, std::chars_format::fixed);
+                ASSERT_EQ(parsed, rounded) << amount << " to " << decimals;
+                ASSERT_LE(std::fabs(rounded - amount), 0.5 * std::pow(10.0, -decimals) + 1e-6)
+                    << amount << " to " << decimals;
+            }
+        }
+    }
 }
 
 TEST(MoneyEdits, SymbolsBesideAndFieldExchange)
