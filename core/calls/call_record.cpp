@@ -8,17 +8,24 @@
 namespace korvel {
 namespace {
 
-// Nibbles above 9 become ':' to '?', as the collector's data gives them. `out` is zeroed and
-// holds count + 1 characters.
-void UnpackDigits(const uint8_t* packed, int count, char* out)
+// Nibbles above 9 become ':' to '?', as the collector's data gives them. Reads 4 * kWords
+// packed bytes and writes 8 * kWords characters: the first `count`, then zeros. Four bytes at
+// a time are spread to one nibble a byte in a register.
+template <int kWords>
+void UnpackDigits(const unsigned char* packed, int count, char* out)
 {
-    // Two digits a byte, so a call is decoded byte by byte rather than nibble by nibble.
-    for (int i = 0; i < count / 2; ++i) {
-        out[2 * i] = static_cast<char>('0' + (packed[i] & 0x0F));
-        out[2 * i + 1] = static_cast<char>('0' + (packed[i] >> 4));
+    for (int k = 0; k < kWords; ++k) {
+        uint32_t four;
+        std::memcpy(&four, packed + 4 * k, sizeof four);
+        uint64_t spread = four;
+        spread = (spread | spread << 16) & 0x0000FFFF0000FFFFull;  // byte i at 2i (pairs)
+        spread = (spread | spread << 8) & 0x00FF00FF00FF00FFull;   // byte i at 2i
+        uint64_t digits = (spread & 0x000F000F000F000Full) | (spread & 0x00F000F000F000F0ull) << 4;
+        digits += 0x3030303030303030ull;
+        const int keep = std::clamp(count - 8 * k, 0, 8);
+        digits &= keep == 8 ? ~0ull : (uint64_t{1} << (8 * keep)) - 1;
+        std::memcpy(out + 8 * k, &digits, sizeof digits);
     }
-    if (count % 2 != 0)
-        out[count - 1] = static_cast<char>('0' + (packed[count / 2] & 0x0F));
 }
 
 void PackDigit(uint8_t* packed, int index, uint8_t digit)
@@ -64,11 +71,14 @@ void ShownDialedNumber(const CallRecord& call, char (&shown)[32])
 
 void DecodeCallRecord(const CallFileRecord& file, CallRecord& call)
 {
-    // Every field up to the texts is written below; only the texts and the padding behind
-    // them are cleared, so the derived fields start at zero without clearing the whole call.
-    constexpr std::size_t kTexts = offsetof(CallRecord, dialedNumber);
-    static_assert(offsetof(CallRecord, isFree) + sizeof(CallRecord::isFree) == kTexts);
-    std::memset(reinterpret_cast<char*>(&call) + kTexts, 0, sizeof call - kTexts);
+    // Every field up to the party name is written below, the digit texts whole; only the
+    // party name and the padding behind it are cleared, so nothing is written twice.
+    static_assert(offsetof(CallRecord, isFree) + sizeof(CallRecord::isFree) ==
+                  offsetof(CallRecord, dialedNumber));
+    static_assert(sizeof(CallRecord::dialedNumber) == 32 && sizeof(CallRecord::accountCode) == 16);
+    static_assert(offsetof(CallRecord, accountCode) + 16 == offsetof(CallRecord, partyName));
+    constexpr std::size_t kParty = offsetof(CallRecord, partyName);
+    std::memset(reinterpret_cast<char*>(&call) + kParty, 0, sizeof call - kParty);
     call.cost = 0;
     call.suppliedCost = file.suppliedCost;
     call.extension = file.extension;
@@ -94,8 +104,12 @@ void DecodeCallRecord(const CallFileRecord& file, CallRecord& call)
 
     const int dialed = std::min<int>(file.dialedCount & 0x3F, kMaxDialedDigits);
     const int account = std::min<int>(file.accountCount, kMaxAccountDigits);
-    UnpackDigits(file.dialedDigits, dialed, call.dialedNumber);
-    UnpackDigits(file.accountDigits, account, call.accountCode);
+    // The dialed digits' 16th byte and the account digits' last three are the bytes behind
+    // them in the record: read, then masked off.
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(&file);
+    static_assert(offsetof(CallFileRecord, accountDigits) + 8 <= sizeof(CallFileRecord));
+    UnpackDigits<4>(bytes + offsetof(CallFileRecord, dialedDigits), dialed, call.dialedNumber);
+    UnpackDigits<2>(bytes + offsetof(CallFileRecord, accountDigits), account, call.accountCode);
 }
 
 void EncodeCallRecord(const CallRecord& call, CallFileRecord& file)

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 
 namespace korvel {
 namespace {
@@ -100,6 +102,44 @@ TEST(CallRecord, DigitCountsAreLimited)
         if (c.dialedLength > 1) {
             EXPECT_EQ(0, std::strncmp(call.dialedNumber, "12", 2));
         }
+    }
+}
+
+// Random records, against the digits read nibble by nibble; whatever the memory held before,
+// every byte of the decoded call is the same.
+TEST(CallRecord, RandomRecordsDecodeDigitByDigit)
+{
+    std::mt19937 random(5);
+    for (int n = 0; n < 100000; ++n) {
+        CallFileRecord r;
+        auto* bytes = reinterpret_cast<unsigned char*>(&r);
+        for (std::size_t i = 0; i < sizeof r; ++i)
+            bytes[i] = static_cast<unsigned char>(random());
+        CallRecord dirty;
+        std::memset(&dirty, 0xA5, sizeof dirty);
+        DecodeCallRecord(r, dirty);
+        CallRecord clean;
+        std::memset(&clean, 0, sizeof clean);
+        DecodeCallRecord(r, clean);
+        ASSERT_EQ(0, std::memcmp(&clean, &dirty, sizeof clean));
+
+        auto expect = [](const uint8_t* packed, int count, const char* text, std::size_t size) {
+            for (std::size_t i = 0; i < size; ++i) {
+                char want = 0;
+                if (static_cast<int>(i) < count)
+                    want =
+                        static_cast<char>('0' + ((packed[i / 2] >> (i % 2 == 0 ? 0 : 4)) & 0x0F));
+                if (text[i] != want)
+                    return false;
+            }
+            return true;
+        };
+        const int dialed = std::min(r.dialedCount & 0x3F, kMaxDialedDigits);
+        const int account = std::min<int>(r.accountCount, kMaxAccountDigits);
+        ASSERT_TRUE(expect(r.dialedDigits, dialed, clean.dialedNumber, sizeof clean.dialedNumber))
+            << n;
+        ASSERT_TRUE(expect(r.accountDigits, account, clean.accountCode, sizeof clean.accountCode))
+            << n;
     }
 }
 
