@@ -49,20 +49,6 @@ void MapEveryPage(void* memory, std::size_t bytes)
 
 }  // namespace
 
-// The first write to fresh memory faults its pages in; doing that on every thread at once
-// keeps single-threaded passes from paying for it later.
-void Prefault(void* memory, std::size_t bytes)
-{
-    auto* bytesPtr = static_cast<unsigned char*>(memory);
-    constexpr std::size_t kSlice = 4u << 20;
-    ParallelFor((bytes + kSlice - 1) / kSlice, 1, [&](std::size_t b, std::size_t e) {
-        for (std::size_t i = b; i < e; ++i) {
-            const std::size_t begin = i * kSlice;
-            std::memset(bytesPtr + begin, 0, std::min(kSlice, bytes - begin));
-        }
-    });
-}
-
 template <typename T>
 RawArray<T>::~RawArray()
 {
@@ -88,8 +74,7 @@ bool RawArray<T>::Reallocate(uint32_t capacity, uint32_t keep)
 template <typename T>
 void RawArray<T>::PrefaultFrom(uint32_t first)
 {
-    if (first < capacity_)
-        Prefault(data_ + first, sizeof(T) * (capacity_ - first));
+    MapPages(first, capacity_);
 }
 
 template <typename T>

@@ -27,10 +27,11 @@ public:
 
     // Keeps the first `keep` elements; false when memory ran out (the array is unchanged).
     bool Reallocate(uint32_t capacity, uint32_t keep);
-    // Touches the elements from `first` on from every thread, so their pages are mapped.
+    // MapPages of every element from `first` on, so that single-threaded passes do not pay
+    // for the first touch later.
     void PrefaultFrom(uint32_t first);
-    // Maps the pages of elements [first, first + n) from every thread without writing the
-    // elements, each 2 MB page from one thread only.
+    // Maps the pages of elements [first, first + n) from every thread, each 2 MB page from one
+    // thread only, by writing one byte of each page: their contents are left undefined.
     void MapPages(uint32_t first, uint32_t n);
     void Free();
 
