@@ -130,6 +130,12 @@ void ParallelFor(std::size_t count, std::size_t minSlice,
     ParallelForSlices(count, std::max(minSlice, (count + slices - 1) / slices), body);
 }
 
+std::size_t SliceCount(std::size_t n, std::size_t minSlice)
+{
+    const auto most = 4 * static_cast<std::size_t>(std::max(1, ParallelThreads()));
+    return std::clamp<std::size_t>(n / std::max<std::size_t>(minSlice, 1), 1, most);
+}
+
 void ParallelForSlices(std::size_t count, std::size_t slice,
                        const std::function<void(std::size_t, std::size_t)>& body)
 {

@@ -19,4 +19,13 @@ void ParallelForSlices(std::size_t count, std::size_t slice,
 // Number of threads ParallelFor uses (the caller included).
 int ParallelThreads();
 
+// For passes that keep a result per slice: how many slices of at least minSlice items to cut
+// n items into, a few per thread so that uneven slices still balance (at least one).
+std::size_t SliceCount(std::size_t n, std::size_t minSlice);
+// Where slice s of `slices` over n items begins; slice s ends where s + 1 begins.
+inline std::size_t SliceBegin(std::size_t n, std::size_t s, std::size_t slices)
+{
+    return n * s / slices;
+}
+
 }  // namespace korvel

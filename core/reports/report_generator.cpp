@@ -189,16 +189,15 @@ ScratchVector<uint32_t> FilteredCalls(const Workspace& ws, const CallFilter& fil
     const std::size_t n = store.visibleCount;
     // Each slice writes its calls from its own first row on; the parts then close up in slice
     // order, so the set is in visible order whatever thread took which slice.
-    constexpr std::size_t kMinSlice = 65536;
-    const std::size_t slices = std::clamp<std::size_t>(
-        n / kMinSlice, 1, 4 * static_cast<std::size_t>(std::max(1, ParallelThreads())));
+    const std::size_t slices = SliceCount(n, 65536);
     ScratchVector<uint32_t> set(n);
     std::vector<std::size_t> taken(slices);
     ParallelFor(slices, 1, [&](std::size_t first, std::size_t last) {
         for (std::size_t slice = first; slice < last; ++slice) {
-            uint32_t* out = set.data() + n * slice / slices;
+            uint32_t* out = set.data() + SliceBegin(n, slice, slices);
             std::size_t count = 0;
-            for (std::size_t row = n * slice / slices; row < n * (slice + 1) / slices; ++row) {
+            for (std::size_t row = SliceBegin(n, slice, slices);
+                 row < SliceBegin(n, slice + 1, slices); ++row) {
                 const uint32_t index = store.visible[row];
                 const CallRecord& call = store.calls[index];
                 // Outgoing calls that rating could not place are left out of every report.
@@ -216,7 +215,7 @@ ScratchVector<uint32_t> FilteredCalls(const Workspace& ws, const CallFilter& fil
     std::vector<std::size_t> to(slices + 1);
     bool inPlace = true;
     for (std::size_t slice = 0; slice < slices; ++slice) {
-        inPlace = inPlace && (taken[slice] == 0 || to[slice] == n * slice / slices);
+        inPlace = inPlace && (taken[slice] == 0 || to[slice] == SliceBegin(n, slice, slices));
         to[slice + 1] = to[slice] + taken[slice];
     }
     if (inPlace) {
@@ -226,7 +225,7 @@ ScratchVector<uint32_t> FilteredCalls(const Workspace& ws, const CallFilter& fil
     ScratchVector<uint32_t> packed(to[slices]);
     ParallelFor(slices, 1, [&](std::size_t first, std::size_t last) {
         for (std::size_t slice = first; slice < last; ++slice) {
-            const uint32_t* from = set.data() + n * slice / slices;
+            const uint32_t* from = set.data() + SliceBegin(n, slice, slices);
             std::copy(from, from + taken[slice], packed.data() + to[slice]);
         }
     });

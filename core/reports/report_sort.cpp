@@ -31,20 +31,6 @@ void PrefetchKeys(const CallRecord* call, int p, int s)
     __builtin_prefetch(bytes + SortKeyOffset(s));
 }
 
-// Slices for a pass over n keys or calls on the pool (n at least kParallelKeys): a few per
-// thread, so a slice that waits on memory does not hold up the rest.
-std::size_t SliceCount(uint32_t n, uint32_t minSlice)
-{
-    const std::size_t most = 4 * static_cast<std::size_t>(std::max(1, ParallelThreads()));
-    return std::clamp<std::size_t>(n / minSlice, 1, most);
-}
-
-// Where slice s of slices over n items starts.
-uint32_t SliceStart(uint32_t n, std::size_t s, std::size_t slices)
-{
-    return static_cast<uint32_t>(uint64_t{n} * s / slices);
-}
-
 }  // namespace
 
 std::size_t SortKeyOffset(int type)
@@ -94,8 +80,8 @@ bool CallSliceSorter::KeysAscending(const uint64_t* keys, uint32_t n)
     ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
         for (std::size_t s = from; s < to && ascending.load(std::memory_order_relaxed); ++s) {
             // Each slice also looks back at the last key of the slice before it.
-            const uint32_t begin = SliceStart(n, s, slices);
-            const uint32_t end = SliceStart(n, s + 1, slices);
+            const uint32_t begin = static_cast<uint32_t>(SliceBegin(n, s, slices));
+            const uint32_t end = static_cast<uint32_t>(SliceBegin(n, s + 1, slices));
             if (!std::is_sorted(keys + (begin > 0 ? begin - 1 : 0), keys + end))
                 ascending.store(false, std::memory_order_relaxed);
         }
@@ -113,8 +99,9 @@ std::pair<uint64_t, uint64_t> CallSliceSorter::KeyBounds(const uint64_t* keys, u
     std::vector<std::pair<uint64_t, uint64_t>> bounds(slices);
     ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
         for (std::size_t s = from; s < to; ++s) {
-            const auto [lo, hi] = std::minmax_element(keys + SliceStart(n, s, slices),
-                                                      keys + SliceStart(n, s + 1, slices));
+            const auto [lo, hi] =
+                std::minmax_element(keys + static_cast<uint32_t>(SliceBegin(n, s, slices)),
+                                    keys + static_cast<uint32_t>(SliceBegin(n, s + 1, slices)));
             bounds[s] = {*lo, *hi};
         }
     });
@@ -179,8 +166,8 @@ bool CallSliceSorter::CountInSlices(uint32_t* first, uint32_t n, ScratchVector<u
     ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
         for (std::size_t s = from; s < to; ++s) {
             uint32_t* const counts = sliceCounts_.data() + s * buckets;
-            const uint32_t end = SliceStart(n, s + 1, slices);
-            for (uint32_t i = SliceStart(n, s, slices); i < end; ++i)
+            const uint32_t end = static_cast<uint32_t>(SliceBegin(n, s + 1, slices));
+            for (uint32_t i = static_cast<uint32_t>(SliceBegin(n, s, slices)); i < end; ++i)
                 ++counts[keys[i] - base];
         }
     });
@@ -201,16 +188,16 @@ bool CallSliceSorter::CountInSlices(uint32_t* first, uint32_t n, ScratchVector<u
     ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
         for (std::size_t s = from; s < to; ++s) {
             uint32_t* const next = sliceCounts_.data() + s * buckets;
-            const uint32_t end = SliceStart(n, s + 1, slices);
-            for (uint32_t i = SliceStart(n, s, slices); i < end; ++i)
+            const uint32_t end = static_cast<uint32_t>(SliceBegin(n, s + 1, slices));
+            for (uint32_t i = static_cast<uint32_t>(SliceBegin(n, s, slices)); i < end; ++i)
                 calls2_[next[keys[i] - base]++] = first[i];
         }
     });
     // The calls go back and the keys are written bucket by bucket, again in slices of positions.
     ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
         for (std::size_t s = from; s < to; ++s) {
-            const uint32_t begin = SliceStart(n, s, slices);
-            const uint32_t end = SliceStart(n, s + 1, slices);
+            const uint32_t begin = static_cast<uint32_t>(SliceBegin(n, s, slices));
+            const uint32_t end = static_cast<uint32_t>(SliceBegin(n, s + 1, slices));
             std::copy(calls2_.begin() + begin, calls2_.begin() + end, first + begin);
             std::size_t k = static_cast<std::size_t>(
                 std::upper_bound(counts_.begin(), counts_.end(), begin) - counts_.begin());
@@ -249,7 +236,8 @@ bool CallSliceSorter::InNumericOrder(const uint32_t* first, uint32_t n, const So
     ParallelFor(slices, 1, [&](std::size_t from, std::size_t to) {
         for (std::size_t slice = from; slice < to && inOrder.load(std::memory_order_relaxed);
              ++slice)
-            if (!ordered(SliceStart(n, slice, slices), SliceStart(n, slice + 1, slices)))
+            if (!ordered(static_cast<uint32_t>(SliceBegin(n, slice, slices)),
+                         static_cast<uint32_t>(SliceBegin(n, slice + 1, slices))))
                 inOrder.store(false, std::memory_order_relaxed);
     });
     return inOrder.load();

@@ -92,14 +92,8 @@ void TextWords(const char* text, std::size_t size, uint64_t* words, int count)
     }
 }
 
-// Passes that keep a result per slice cut n items into slices of at least `size` items, a
-// few per thread so that uneven slices still balance.
+// Passes with a fixed array of per-slice results cut their items into at most this many slices.
 constexpr std::size_t kMaxSlices = 64;
-std::size_t SliceCount(std::size_t n, std::size_t size)
-{
-    return std::clamp<std::size_t>(
-        n / size, 1, std::min<std::size_t>(kMaxSlices, 4 * std::size_t(ParallelThreads())));
-}
 
 // Ranks of the callers' own names under the collation, for calls without a contact.
 class PartyRanks {
@@ -108,12 +102,12 @@ public:
     {
         // Many calls share few names: every slice gathers its own names on the pool, and only
         // those are merged and collated.
-        const std::size_t slices = SliceCount(n, 16384);
+        const std::size_t slices = std::min(kMaxSlices, SliceCount(n, 16384));
         std::array<std::unordered_set<std::string_view>, kMaxSlices> each;
         ParallelFor(slices, 1, [&](std::size_t b, std::size_t e) {
             for (std::size_t s = b; s < e; ++s) {
-                const uint32_t end = static_cast<uint32_t>(uint64_t{n} * (s + 1) / slices);
-                for (auto i = static_cast<uint32_t>(uint64_t{n} * s / slices); i < end; ++i) {
+                const auto end = static_cast<uint32_t>(SliceBegin(n, s + 1, slices));
+                for (auto i = static_cast<uint32_t>(SliceBegin(n, s, slices)); i < end; ++i) {
                     const CallRecord& c = calls[rows[i]];
                     if (c.contact == -1)
                         each[s].insert(Name(c));
@@ -318,8 +312,8 @@ struct KeyFacts {
 template <typename KeysOf>
 KeyFacts GatherKeys(std::size_t n, const KeysOf& keysOf, uint64_t* k1, uint64_t* k2)
 {
-    const std::size_t slices = SliceCount(n, 65536);
-    auto sliceBegin = [&](std::size_t s) { return n * s / slices; };
+    const std::size_t slices = std::min(kMaxSlices, SliceCount(n, 65536));
+    auto sliceBegin = [&](std::size_t s) { return SliceBegin(n, s, slices); };
     std::array<KeyFacts, kMaxSlices> each;
     ParallelFor(slices, 1, [&](std::size_t b, std::size_t e) {
         for (std::size_t s = b; s < e; ++s) {
